@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: MIT
+#include "inifile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+// Larger files are not configuration files; they read as empty.
+constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
+bool SameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+}
+
+IniFile::IniFile(const QString &fileName)
+    : m_fileName(fileName)
+{
+    Load();
+}
+
+IniFile::~IniFile()
+{
+    UpdateFile();
+}
+
+void IniFile::Load()
+{
+    QFile file(m_fileName);
+    if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly))
+        return;
+    const QString text = QString::fromUtf8(file.readAll());
+    Section *current = nullptr;
+    for (const QStringView rawLine : QStringView(text).split(QLatin1Char('\n'))) {
+        const QStringView line = rawLine.trimmed();
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            const QString name = line.mid(1, line.size() - 2).trimmed().toString();
+            current = FindSection(name);
+            if (!current) {
+                m_sections.append({name, {}});
+                current = &m_sections.last();
+            }
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (!current || eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed().toString();
+        const QString value = line.mid(eq + 1).trimmed().toString();
+        bool replaced = false;
+        for (Entry &entry : current->entries) {
+            if (SameName(entry.key, key)) {
+                replaced = true;   // the first occurrence wins, as readers expect
+                break;
+            }
+        }
+        if (!replaced)
+            current->entries.append({key, value});
+    }
+}
+
+const IniFile::Section *IniFile::FindSection(const QString &name) const
+{
+    for (const Section &section : m_sections) {
+        if (SameName(section.name, name))
+            return &section;
+    }
+    return nullptr;
+}
+
+IniFile::Section *IniFile::FindSection(const QString &name)
+{
+    return const_cast<Section *>(std::as_const(*this).FindSection(name));
+}
+
+const IniFile::Entry *IniFile::FindEntry(const QString &section, const QString &key) const
+{
+    const Section *found = FindSection(section);
+    if (!found)
+        return nullptr;
+    for (const Entry &entry : found->entries) {
+        if (SameName(entry.key, key))
+            return &entry;
+    }
+    return nullptr;
+}
+
+QString IniFile::ReadString(const QString &section, const QString &key, const QString &def) const
+{
+    const Entry *entry = FindEntry(section, key);
+    return entry ? entry->value : def;
+}
+
+bool IniFile::ParseInteger(const QString &text, int *value)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    qlonglong parsed = 0;
+    if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        parsed = t.mid(2).toLongLong(&ok, 16);
+    else if (t.startsWith(QLatin1Char('$')))
+        parsed = t.mid(1).toLongLong(&ok, 16);
+    else
+        parsed = t.toLongLong(&ok, 10);
+    // Hex values up to 0xFFFFFFFF wrap into the 32-bit range (colour codes).
+    if (!ok || parsed < INT_MIN || parsed > qlonglong(UINT_MAX))
+        return false;
+    *value = int(quint32(parsed));
+    return true;
+}
+
+bool IniFile::ParseFloat(const QString &text, double *value)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double parsed = t.toDouble(&ok);
+    if (!ok)
+        return false;
+    *value = parsed;
+    return true;
+}
+
+int IniFile::ReadInteger(const QString &section, const QString &key, int def) const
+{
+    int value = def;
+    const Entry *entry = FindEntry(section, key);
+    if (entry && ParseInteger(entry->value, &value))
+        return value;
+    return def;
+}
+
+bool IniFile::ReadBool(const QString &section, const QString &key, bool def) const
+{
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+double IniFile::ReadFloat(const QString &section, const QString &key, double def) const
+{
+    double value = def;
+    const Entry *entry = FindEntry(section, key);
+    if (entry && ParseFloat(entry->value, &value))
+        return value;
+    return def;
+}
+
+void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    Section *target = FindSection(section);
+    if (!target) {
+        m_sections.append({section, {}});
+        target = &m_sections.last();
+    }
+    m_dirty = true;
+    for (Entry &entry : target->entries) {
+        if (SameName(entry.key, key)) {
+            entry.value = value;
+            return;
+        }
+    }
+    target->entries.append({key, value});
+}
+
+void IniFile::WriteInteger(const QString &section, const QString &key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void IniFile::WriteBool(const QString &section, const QString &key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniFile::WriteFloat(const QString &section, const QString &key, double value)
+{
+    WriteString(section, key, QString::number(value, 'g', 15));
+}
+
+bool IniFile::SectionExists(const QString &section) const
+{
+    return FindSection(section) != nullptr;
+}
+
+bool IniFile::ValueExists(const QString &section, const QString &key) const
+{
+    return FindEntry(section, key) != nullptr;
+}
+
+QStringList IniFile::ReadSections() const
+{
+    QStringList names;
+    for (const Section &section : m_sections)
+        names.append(section.name);
+    return names;
+}
+
+QStringList IniFile::ReadSection(const QString &section) const
+{
+    QStringList keys;
+    if (const Section *found = FindSection(section)) {
+        for (const Entry &entry : found->entries)
+            keys.append(entry.key);
+    }
+    return keys;
+}
+
+void IniFile::EraseSection(const QString &section)
+{
+    for (qsizetype i = 0; i < m_sections.size(); ++i) {
+        if (SameName(m_sections[i].name, section)) {
+            m_sections.removeAt(i);
+            m_dirty = true;
+            return;
+        }
+    }
+}
+
+void IniFile::DeleteKey(const QString &section, const QString &key)
+{
+    Section *found = FindSection(section);
+    if (!found)
+        return;
+    for (qsizetype i = 0; i < found->entries.size(); ++i) {
+        if (SameName(found->entries[i].key, key)) {
+            found->entries.removeAt(i);
+            m_dirty = true;
+            return;
+        }
+    }
+}
+
+bool IniFile::UpdateFile()
+{
+    if (!m_dirty)
+        return true;
+    QString text;
+    for (const Section &section : m_sections) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += QLatin1Char('[') + section.name + QLatin1String("]\n");
+        for (const Entry &entry : section.entries)
+            text += entry.key + QLatin1Char('=') + entry.value + QLatin1Char('\n');
+    }
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(text.toUtf8());
+    if (!file.commit())
+        return false;
+    m_dirty = false;
+    return true;
+}

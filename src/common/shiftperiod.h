@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// A period with inclusive bounds.
+struct Period
+{
+    QDateTime start;
+    QDateTime end;
+};
+
+// The shift period of a calendar day: shift 1 the first shift, 2 the second, any other
+// value the whole shift day, which begins `dateIncrement` days after `date` at
+// `firstChangeStart` o'clock.
+Period ShiftPeriod(const QDate &date, int shift, int firstChangeStart, int dateIncrement);
+
+// " where RecMoment >= '<start>' and RecMoment <= '<end>'" with both bounds written
+// "yyyy-mm-dd hh:nn:ss" (or with the given pictures).
+QString PeriodCondition(const QDateTime &start, const QDateTime &end,
+                        const QString &startPicture = QStringLiteral("yyyy-mm-dd hh:nn:ss"),
+                        const QString &endPicture = QStringLiteral("yyyy-mm-dd hh:nn:ss"));
