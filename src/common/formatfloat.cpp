@@ -140,8 +140,11 @@ bool RoundsToZero(double value, int decimals)
     return integer.isEmpty();
 }
 
-// Writes the number into the section's placeholders: the whole integer part at the
-// first integer placeholder, fraction digits one per fraction placeholder.
+// Writes the integer digits right-aligned into the integer placeholders (digits beyond
+// them go with the first placeholder), so that text between placeholders ("### ##0.00")
+// lands between digits; such text is left out while no digit has been written yet. With
+// "," grouping the whole grouped integer goes to the first placeholder. Fraction digits
+// go one per fraction placeholder.
 QString Render(const QString &section, const PictureShape &shape, double value)
 {
     const QLocale locale;
@@ -154,16 +157,26 @@ QString Render(const QString &section, const PictureShape &shape, double value)
     while (fraction.size() > shape.minDecimals && fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
 
+    const int placeholders = shape.grouping ? 1 : shape.integerPlaceholders;
+    const int extra = int(integer.size()) - placeholders;
     QString out;
     bool afterPoint = false;
-    bool integerWritten = false;
+    bool digitWritten = false;
+    int integerIndex = 0;
     int fractionIndex = 0;
     QChar quote;
+    const auto writeIntegerRest = [&] {
+        if (integerIndex == 0 && !integer.isEmpty())
+            out += integer;
+        integerIndex = placeholders;
+    };
     for (const QChar c : section) {
+        const bool betweenPlaceholders =
+            !afterPoint && integerIndex > 0 && integerIndex < placeholders && !digitWritten;
         if (!quote.isNull()) {
             if (c == quote)
                 quote = QChar();
-            else
+            else if (!betweenPlaceholders)
                 out += c;
             continue;
         }
@@ -174,19 +187,21 @@ QString Render(const QString &section, const PictureShape &shape, double value)
                 if (fractionIndex < fraction.size())
                     out += fraction[fractionIndex];
                 ++fractionIndex;
-            } else if (!integerWritten) {
-                out += integer;
-                integerWritten = true;
+            } else if (integerIndex < placeholders) {
+                const int position = integerIndex + extra;
+                if (integerIndex == 0 && extra > 0)
+                    out += integer.left(extra + 1);
+                else if (position >= 0)
+                    out += integer[position];
+                digitWritten = digitWritten || position >= 0;
+                ++integerIndex;
             }
         } else if (c == QLatin1Char('.') && !afterPoint) {
             afterPoint = true;
-            if (!integerWritten) {
-                out += integer;
-                integerWritten = true;
-            }
+            writeIntegerRest();
             if (!fraction.isEmpty())
                 out += locale.decimalPoint();
-        } else if (c != QLatin1Char(',')) {
+        } else if (c != QLatin1Char(',') && !betweenPlaceholders) {
             out += c;
         }
     }
