@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Pixel coordinates of the elements are computed in doubles. These turn them into
+// integers the way the drawings expect, and keep any double (huge, infinite, NaN) from
+// overflowing the integer: such values land on a far but harmless coordinate.
+int TruncPixel(double value);   // toward zero
+int RoundPixel(double value);   // to the nearest, halves to even
