@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "panelelement.h"
+
+#include "common/colorvalues.h"
+#include "elementfont.h"
+
+#include <QPainter>
+
+TPanelElement::TPanelElement(QWidget *parent)
+    : TElement(parent),
+      m_color(ColorValues::clBtnFace),
+      m_font(Own(new ElementFont(this)))
+{
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+void TPanelElement::SetCaption(const QString &caption)
+{
+    if (m_caption == caption)
+        return;
+    m_caption = caption;
+    StyleChanged(nullptr);
+}
+
+void TPanelElement::SetColor(int color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    StyleChanged(nullptr);
+}
+
+void TPanelElement::SetFont(ElementFont *font)
+{
+    if (font && font != m_font)
+        m_font->Assign(*font);
+}
+
+void TPanelElement::StyleChanged(QObject *)
+{
+    m_dirty = true;
+    update();
+}
+
+void TPanelElement::DrawOverlay(QPainter &) const
+{
+}
+
+void TPanelElement::SetSurfaceTransparent(bool transparent)
+{
+    if (m_surfaceTransparent == transparent)
+        return;
+    m_surfaceTransparent = transparent;
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
+    if (transparent)
+        m_cache = QPixmap();
+    StyleChanged(nullptr);
+}
+
+void TPanelElement::paintEvent(QPaintEvent *)
+{
+    QPainter surface(this);
+    if (m_surfaceTransparent) {
+        // Nothing of an earlier paint survives under a see-through surface, so the
+        // picture is drawn on every paint.
+        DrawPicture(surface);
+        m_dirty = false;
+    } else {
+        PaintCached(surface);
+    }
+    DrawOverlay(surface);
+}
+
+void TPanelElement::PaintCached(QPainter &surface)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (pixels.isEmpty())
+        return;
+    if (m_cache.size() != pixels) {
+        m_cache = QPixmap(pixels);
+        m_cache.setDevicePixelRatio(ratio);
+        m_dirty = true;
+    }
+    if (m_dirty) {
+        QPainter painter(&m_cache);
+        DrawPicture(painter);
+        m_dirty = false;
+    }
+    surface.drawPixmap(0, 0, m_cache);
+}
