@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#include "machineelements.h"
+
+#include "anitrans.h"
+#include "columnmixer.h"
+#include "ebm.h"
+#include "elementbrush.h"
+#include "elementregistry.h"
+#include "flake.h"
+#include "gflake.h"
+#include "pandus.h"
+#include "poligon.h"
+#include "pump.h"
+#include "skat.h"
+#include "watercircle.h"
+
+namespace {
+// The group colour goes to the brush the element is filled with.
+template <class T>
+ElementRegistry::GroupColorTarget BrushColorTarget()
+{
+    return [](QWidget *element, int color) {
+        static_cast<T *>(element)->GetBrush()->SetColor(color);
+    };
+}
+}
+
+void RegisterMachineElements()
+{
+    ElementRegistry::Register<TPump>(BrushColorTarget<TPump>());
+    ElementRegistry::Register<TPoligon>(BrushColorTarget<TPoligon>());
+    ElementRegistry::Register<TSkat>(BrushColorTarget<TSkat>());
+    ElementRegistry::Register<TEBM>([](QWidget *element, int color) {
+        static_cast<TEBM *>(element)->GetStatorBrush()->SetColor(color);
+    });
+    ElementRegistry::Register<TWaterCircle>([](QWidget *element, int color) {
+        static_cast<TWaterCircle *>(element)->SetWaterColor(color);
+    });
+    ElementRegistry::Register<TColumnMixer>();
+    ElementRegistry::Register<TAniTrans>();
+    ElementRegistry::Register<TFlake>();
+    ElementRegistry::Register<TGFlake>();
+    ElementRegistry::Register<TPandus>();
+}
