@@ -3,10 +3,16 @@
 
 #include "actionlabel.h"
 #include "actionpanel.h"
+#include "arrow.h"
+#include "elementbrush.h"
 #include "elementfont.h"
+#include "elementpen.h"
 #include "elementregistry.h"
 #include "label.h"
+#include "outfield.h"
 #include "panel.h"
+#include "valve.h"
+#include "watermeo.h"
 
 void RegisterBasicElements()
 {
@@ -20,4 +26,17 @@ void RegisterBasicElements()
         static_cast<TActionPanel *>(element)->SetColor(color);
     });
     ElementRegistry::Register<TActionLabel>();
+    ElementRegistry::Register<TArrow>([](QWidget *element, int color) {
+        static_cast<TArrow *>(element)->SetColor(color);
+    });
+    ElementRegistry::Register<TValve>([](QWidget *element, int color) {
+        auto *valve = static_cast<TValve *>(element);
+        valve->GetPen()->SetColor(color);
+        valve->GetBrush()->SetColor(color);
+        valve->update();
+    });
+    ElementRegistry::Register<TWaterMEO>();
+    ElementRegistry::Register<TOutField>([](QWidget *element, int color) {
+        static_cast<TOutField *>(element)->GetPen()->SetColor(color);
+    });
 }

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "graphicelement.h"
-
-class ElementFont;
+#include "elementfont.h"
 
 // A plain caption drawn on its parent's area: Caption in Font, aligned left, right or
 // centred and to the top, centre or bottom, optionally word-wrapped, on a Color

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "element.h"
+#include "elementfont.h"
 
 #include <QPixmap>
 
-class ElementFont;
 class QPainter;
 
 // An element with a surface of its own, keeping the panel's Caption, Color and Font.
