@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+#include "formbaseview.h"
+
+#include "common/messageboxes.h"
+#include "common/shiftperiod.h"
+#include "groupheaderview.h"
+#include "plantdata/dbsession.h"
+#include "reportgrid.h"
+#include "reportstyle.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kPanelHeight = 41;
+
+QList<GridColumn> BaseColumns()
+{
+    const QString value = QStringLiteral("### ##0.0");
+    const QString flag = QStringLiteral("#0.#");
+    const Qt::Alignment right = Qt::AlignRight;
+    return {
+        {QStringLiteral("RecMoment"), QStringLiteral("Дата, время"), 170},
+        {QStringLiteral("PLS"), QString(), 80, right, value},
+        {QStringLiteral("PLSZ"), QString(), 80, right, value},
+        {QStringLiteral("URNS"), QString(), 65, right, value},
+        {QStringLiteral("URNSZ"), QString(), 65, right, value},
+        {QStringLiteral("URKS"), QString(), 65, right, value},
+        {QStringLiteral("VODA1"), QString(), 65, right, value},
+        {QStringLiteral("VODA2"), QString(), 65, right, value},
+        {QStringLiteral("DSUS"), QString(), 65, right, value},
+        {QStringLiteral("TNK1"), QString(), 80, right, value},
+        {QStringLiteral("BKK1"), QString(), 55, right, flag},
+        {QStringLiteral("RAB"), QString(), 55, right, flag},
+        {QStringLiteral("RN"), QString(), 55, right, flag},
+        {QStringLiteral("G_1T1"), QString(), 70, right, flag},
+        {QStringLiteral("_PLSZ"), QStringLiteral("Задания|PLSZ"), 80, right, value},
+        {QStringLiteral("_URNSZ"), QStringLiteral("Задания|URNSZ"), 80, right, value},
+    };
+}
+
+QDateEdit *DatePicker(QWidget *parent)
+{
+    auto *picker = new QDateEdit(QDate::currentDate(), parent);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    return picker;
+}
+
+QTimeEdit *TimePicker(const QTime &time, QWidget *parent)
+{
+    auto *picker = new QTimeEdit(time, parent);
+    picker->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    return picker;
+}
+}
+
+TFormBaseView::TFormBaseView(DbSession &session, QWidget *parent)
+    : QWidget(parent)
+    , m_session(session)
+{
+    setWindowTitle(QStringLiteral("Просмотр базы данных"));
+    setFont(ReportStyle::Font(ReportStyle::kMono, 16));
+    ReportStyle::SetNavyText(this);
+
+    m_grid = new ReportGrid(BaseColumns());
+    m_grid->setFont(ReportStyle::Font(ReportStyle::kMono, 13));
+    m_grid->GroupHeader()->setFont(ReportStyle::Font(ReportStyle::kMono, 16));
+    auto *pages = new QTabWidget;
+    pages->addTab(m_grid, QStringLiteral("Основная база данных"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(CreatePeriodPanel());
+    layout->addWidget(pages);
+    ReportStyle::OnEnter(this, [this] { Load(); });
+}
+
+QWidget *TFormBaseView::CreatePeriodPanel()
+{
+    auto *panel = new QWidget;
+    panel->setFixedHeight(kPanelHeight);
+    auto *label1 = new QLabel(QStringLiteral("Интервал\nпросмотра:"), panel);
+    label1->setFont(ReportStyle::Font(ReportStyle::kMono, 14));
+    m_dateTimePicker1 = DatePicker(panel);
+    m_dateTimePicker2 = TimePicker(QTime(0, 0, 0), panel);
+    m_dateTimePicker3 = DatePicker(panel);
+    m_dateTimePicker4 = TimePicker(QTime(23, 59, 59), panel);
+    auto *butLoad = new QPushButton(QStringLiteral("Загрузить"), panel);
+    connect(butLoad, &QPushButton::clicked, this, &TFormBaseView::Load);
+
+    auto *row = new QHBoxLayout(panel);
+    row->setContentsMargins(8, 2, 8, 2);
+    row->addWidget(label1);
+    row->addSpacing(12);
+    row->addWidget(new QLabel(QStringLiteral("от:"), panel));
+    row->addWidget(m_dateTimePicker1);
+    row->addWidget(m_dateTimePicker2);
+    row->addSpacing(12);
+    row->addWidget(new QLabel(QStringLiteral("до:"), panel));
+    row->addWidget(m_dateTimePicker3);
+    row->addWidget(m_dateTimePicker4);
+    row->addSpacing(12);
+    row->addWidget(butLoad);
+    row->addStretch();
+    return panel;
+}
+
+QDateTime TFormBaseView::From() const
+{
+    return QDateTime(m_dateTimePicker1->date(), m_dateTimePicker2->time());
+}
+
+QDateTime TFormBaseView::To() const
+{
+    return QDateTime(m_dateTimePicker3->date(), m_dateTimePicker4->time());
+}
+
+void TFormBaseView::SetPeriod(const QDateTime &from, const QDateTime &to)
+{
+    m_dateTimePicker1->setDate(from.date());
+    m_dateTimePicker2->setTime(from.time());
+    m_dateTimePicker3->setDate(to.date());
+    m_dateTimePicker4->setTime(to.time());
+}
+
+// No check of the period: an end before the start simply finds no rows.
+void TFormBaseView::Load()
+{
+    if (!m_session.Connected()) {
+        m_grid->Clear();
+        MessageBoxes::ShowError(this, QStringLiteral("Не удается подключиться к MySQL серверу."));
+        return;
+    }
+    QString error;
+    const QString statement = QStringLiteral("select * from pu_data ") + PeriodCondition(From(), To())
+                              + QStringLiteral(" ORDER BY RecMoment");
+    if (!m_grid->Load(m_session.Database(), statement, &error))
+        MessageBoxes::ShowError(this, error);
+}

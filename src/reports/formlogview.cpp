@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+#include "formlogview.h"
+
+#include "common/datetimedays.h"
+#include "common/messageboxes.h"
+#include "common/programstate.h"
+#include "common/shiftperiod.h"
+#include "plantdata/dbsession.h"
+#include "plantdata/plantqueries.h"
+#include "reportgrid.h"
+#include "reportstyle.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTimerInterval = 37000;
+constexpr int kPanelHeight = 41;
+constexpr int kMomentWidth = 192;
+constexpr int kSpacing = 5;
+// Events of one moment keep the order the server numbered them in.
+const char *const kSameMomentOrder = ", NPP";
+
+const char *const kPrintHeader =
+    "<p style=\"font-family:Arial; font-size:8pt;\">&nbsp;<br>&nbsp;</p>"
+    "<p align=\"center\" style=\"font-family:'Times New Roman'; font-size:16pt;\">"
+    "Журнал регистрации режимов работы тяжелосредного гидроциклона<br>"
+    "за период с [StartTime] по [StopTime]</p>"
+    "<p style=\"font-family:Arial; font-size:8pt;\">&nbsp;<br>&nbsp;</p>";
+
+QList<GridColumn> LogColumns()
+{
+    return {
+        {QStringLiteral("RecMoment"), QStringLiteral("Дата, время"), kMomentWidth, Qt::AlignHCenter},
+        {QStringLiteral("MessageText"), QStringLiteral("Текст сообщения"), 500},
+    };
+}
+
+bool IsEnterPress(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+}
+
+TFormLogView::TFormLogView(DbSession &session, QWidget *parent)
+    : QWidget(parent)
+    , m_session(session)
+    , m_newestSeen(ZeroDateTime())
+{
+    CreateControls();
+    const TClientSettings &settings = ClientSettings();
+    const Period today = ShiftPeriod(Day(), 3, settings.FirstChangeStart, settings.DateIncrement);
+    m_periodStart = today.start;
+    m_periodEnd = today.end;
+
+    m_timerAutoRefresh = new QTimer(this);
+    m_timerAutoRefresh->setInterval(kTimerInterval);
+    connect(m_timerAutoRefresh, &QTimer::timeout, this, &TFormLogView::TimerAutoRefreshTimer);
+    m_timerAutoRefresh->start();
+}
+
+void TFormLogView::CreateControls()
+{
+    setWindowTitle(QStringLiteral("Журнал работы отсадочных машин"));
+    setFont(ReportStyle::Font(ReportStyle::kMono, 15));
+    ReportStyle::SetNavyText(this);
+
+    m_panelTop = new QWidget(this);
+    m_panelTop->setFixedHeight(kPanelHeight);
+    m_panelTop->installEventFilter(this);
+    m_labelTop2 = new QLabel(QStringLiteral("Журнал регистрации событий за"), m_panelTop);
+    m_labelTop2->setFont(ReportStyle::Font(ReportStyle::kSerif, 19));
+    m_labelTop2->adjustSize();
+    m_dateTimePicker1 = new QDateEdit(QDate::currentDate(), m_panelTop);
+    m_dateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    m_dateTimePicker1->setCalendarPopup(true);
+    m_dateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_dateTimePicker1->adjustSize();
+    m_dateTimePicker1->installEventFilter(this);
+    m_comboBox1 = new QComboBox(m_panelTop);
+    m_comboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    m_comboBox1->setEditable(true);
+    m_comboBox1->setInsertPolicy(QComboBox::NoInsert);
+    m_comboBox1->addItems({QStringLiteral("Смена №1"), QStringLiteral("Смена №2"), QStringLiteral("Обе смены")});
+    m_comboBox1->setCurrentIndex(2);
+    m_comboBox1->adjustSize();
+    m_comboBox1->installEventFilter(this);
+
+    m_grid = new ReportGrid(LogColumns(), this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_panelTop);
+    layout->addWidget(m_grid);
+}
+
+QDate TFormLogView::Day() const
+{
+    return m_dateTimePicker1->date();
+}
+
+void TFormLogView::SetDay(const QDate &day)
+{
+    m_dateTimePicker1->setDate(day);
+}
+
+// The three controls centred in the strip; the message column takes the rest of the width.
+void TFormLogView::LayoutTop()
+{
+    const int width = m_panelTop->width();
+    const int s = (width - m_labelTop2->width() - m_dateTimePicker1->width() - m_comboBox1->width() - 30) / 2;
+    const auto middle = [](const QWidget *w) { return (kPanelHeight - w->height()) / 2; };
+    m_labelTop2->move(s, middle(m_labelTop2));
+    m_dateTimePicker1->move(s + m_labelTop2->width() + kSpacing, middle(m_dateTimePicker1));
+    m_comboBox1->move(m_dateTimePicker1->x() + m_dateTimePicker1->width() + kSpacing, middle(m_comboBox1));
+    m_grid->setColumnWidth(1, width - kMomentWidth - 50);
+}
+
+bool TFormLogView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_panelTop && event->type() == QEvent::Resize)
+        LayoutTop();
+    else if ((watched == m_dateTimePicker1 || watched == m_comboBox1) && IsEnterPress(event))
+        Reload();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormLogView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shiftChoice < 0)
+        Reload();
+}
+
+void TFormLogView::Reload()
+{
+    if (!m_session.Connected() || m_busy)
+        return;
+    m_busy = true;
+    // A typed text that is no list item gives 0: the whole shift day.
+    m_shiftChoice = m_comboBox1->findText(m_comboBox1->currentText(), Qt::MatchFixedString) + 1;
+    const TClientSettings &settings = ClientSettings();
+    const Period period = ShiftPeriod(Day(), m_shiftChoice, settings.FirstChangeStart, settings.DateIncrement);
+    m_periodStart = period.start;
+    m_periodEnd = period.end;
+    // A failed load leaves an empty grid and is not reported.
+    m_grid->Load(m_session.Database(), QLatin1String(PlantQueries::kLogRows)
+                                           + PeriodCondition(period.start, period.end)
+                                           + QLatin1String(PlantQueries::kOrderByMoment)
+                                           + QLatin1String(kSameMomentOrder));
+    m_busy = false;
+    emit Reloaded();
+}
+
+void TFormLogView::TimerAutoRefreshTimer()
+{
+    if (m_busy || !m_session.Connected() || m_shiftChoice <= 0)
+        return;
+    QSqlQuery query(m_session.Database());
+    if (!query.exec(QLatin1String(PlantQueries::kNewestLogMoment))) {
+        // Reported like any unexpected failure; one box at a time, the next tick retries.
+        m_busy = true;
+        MessageBoxes::ShowError(this, query.lastError().text());
+        m_busy = false;
+        return;
+    }
+    if (!query.next())
+        return;
+    const QDateTime newest = query.value(0).toDateTime();
+    if (newest.isValid() && newest >= m_periodStart && newest <= m_periodEnd && newest > m_newestSeen) {
+        m_newestSeen = newest;
+        Reload();
+    }
+}
+
+void TFormLogView::PrintLog(const GridPrinter::Substitutions &substitutions)
+{
+    GridPrinter printer(*m_grid);
+    printer.SetHeaderHtml(QString::fromUtf8(kPrintHeader));
+    printer.SetSubstitutions(substitutions);
+    printer.SetFitToWidth(true);
+    printer.SetMargins(2.0);
+    printer.Preview(&GridPrinter::SharedPrinter(), this);
+}

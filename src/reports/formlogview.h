@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "gridprinter.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+class DbSession;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QTimer;
+class ReportGrid;
+
+// The event log of the control server for one shift or both shifts of a chosen day,
+// oldest first. Enter in the date or shift field loads; the first showing loads; a
+// 37-second timer reloads when the log has a newer entry inside the period on show.
+class TFormLogView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TFormLogView(DbSession &session, QWidget *parent = nullptr);
+
+    QDate Day() const;
+    void SetDay(const QDate &day);
+    // 1 first shift, 2 second shift, 3 both; 0 after a typed text that is no list item;
+    // -1 before the first load.
+    int ShiftChoice() const { return m_shiftChoice; }
+    // The period of the rows on show.
+    QDateTime PeriodStart() const { return m_periodStart; }
+    QDateTime PeriodEnd() const { return m_periodEnd; }
+    ReportGrid &Grid() { return *m_grid; }
+
+    // Print preview of all rows fitted to the page width under the log header; the
+    // substitutions fill its "[StartTime]" and "[StopTime]".
+    void PrintLog(const GridPrinter::Substitutions &substitutions);
+
+public slots:
+    void Reload();
+    void TimerAutoRefreshTimer();
+
+signals:
+    void Reloaded();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateControls();
+    void LayoutTop();
+
+    DbSession &m_session;
+    QWidget *m_panelTop = nullptr;
+    QLabel *m_labelTop2 = nullptr;
+    QDateEdit *m_dateTimePicker1 = nullptr;
+    QComboBox *m_comboBox1 = nullptr;
+    ReportGrid *m_grid = nullptr;
+    QTimer *m_timerAutoRefresh = nullptr;
+
+    int m_shiftChoice = -1;
+    QDateTime m_periodStart;
+    QDateTime m_periodEnd;
+    QDateTime m_newestSeen;
+    bool m_busy = false;
+};

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: MIT
+#include "formsvodtable.h"
+
+#include "common/colorvalues.h"
+#include "common/eventfifo.h"
+#include "common/formatdatetime.h"
+#include "common/programstate.h"
+#include "gridprinter.h"
+#include "groupheaderview.h"
+#include "plantdata/dbsession.h"
+#include "reportgrid.h"
+#include "reportstyle.h"
+#include "svodstatement.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPrinter>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+constexpr int kTimerInterval = 45000;
+constexpr int kTopGap = 24;         // the caption rests this far above the table
+constexpr int kCaptionSpacing = 10;
+constexpr int kRowLines = 3;
+constexpr int kRowCount = 4;
+
+const char *const kPrintHeader =
+    "<p>&nbsp;</p>"
+    "<p align=\"center\" style=\"font-family:'Times New Roman'; font-size:20pt;\">[CAPTION]</p>"
+    "<p style=\"font-family:Arial; font-size:8pt;\">&nbsp;</p>";
+
+QList<GridColumn> SvodColumns()
+{
+    const QString hydrocyclone = QStringLiteral("Гидроциклон|");
+    return {
+        {QStringLiteral("time_name"), QStringLiteral("Интервал"), 160, Qt::AlignHCenter, QString(),
+         ColorValues::clScrollBar},
+        {QStringLiteral("C1"), hydrocyclone + QStringLiteral("Под нагрузкой, часы:минуты"), 180,
+         Qt::AlignHCenter},
+        {QStringLiteral("C2"), hydrocyclone + QStringLiteral("Без нагрузки, часы:минуты"), 180,
+         Qt::AlignHCenter},
+        {QStringLiteral("C3"), hydrocyclone + QStringLiteral("Общее время работы, часы:минуты"), 180,
+         Qt::AlignHCenter},
+        {QStringLiteral("C4"), QStringLiteral("Весы|Поступило на ОФ рядового угля, тонн"), 180,
+         Qt::AlignRight, QStringLiteral("### ##0.00")},
+    };
+}
+}
+
+TFormSvodTable::TFormSvodTable(DbSession &session, QWidget *parent)
+    : QWidget(parent)
+    , m_session(session)
+{
+    CreateControls();
+    const TClientSettings &settings = ClientSettings();
+    const QDateTime now = m_clock();
+    const Period today = ShiftPeriod(now.date(), 3, settings.FirstChangeStart, settings.DateIncrement);
+    m_periodStart = today.start;
+    m_periodEnd = today.end;
+    m_lastReload = now;
+
+    m_timerUpdate = new QTimer(this);
+    m_timerUpdate->setInterval(kTimerInterval);
+    connect(m_timerUpdate, &QTimer::timeout, this, &TFormSvodTable::TimerUpdateTimer);
+    m_timerUpdate->start();
+}
+
+void TFormSvodTable::CreateControls()
+{
+    setWindowTitle(QStringLiteral("Таблица учета работы обогатительного  гидроциклона"));
+    ReportStyle::SetNavyText(this);
+
+    m_panelTop = new QWidget(this);
+    m_labelCaption = new QLabel(
+        QStringLiteral("Таблица учета работы обогатительного  гидроциклона за"), m_panelTop);
+    m_labelCaption->setFont(ReportStyle::Font(ReportStyle::kSerif, 24));
+    m_labelCaption->adjustSize();
+    m_dateTimePicker1 = new QDateEdit(QDate::currentDate(), m_panelTop);
+    m_dateTimePicker1->setCalendarPopup(true);
+    m_dateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_dateTimePicker1->setFont(ReportStyle::Font(ReportStyle::kSerif, 20));
+    m_dateTimePicker1->adjustSize();
+
+    m_grid = new ReportGrid(SvodColumns(), this);
+    m_grid->setFont(ReportStyle::Font(ReportStyle::kSerif, 24));
+    m_grid->GroupHeader()->setFont(ReportStyle::Font(ReportStyle::kSerif, 27));
+    m_grid->verticalHeader()->setDefaultSectionSize(kRowLines * m_grid->fontMetrics().lineSpacing() + 6);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Display only: no focus, no selection, clicks pass through.
+    m_grid->setFocusPolicy(Qt::NoFocus);
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grid->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_waitPanel = new QLabel(QStringLiteral("Дождитесь загрузки данных"), this);
+    m_waitPanel->setFont(ReportStyle::Font(ReportStyle::kSerif, 24));
+    m_waitPanel->setAlignment(Qt::AlignCenter);
+    m_waitPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_waitPanel->setAutoFillBackground(true);
+    m_waitPanel->resize(m_waitPanel->sizeHint() + QSize(60, 40));
+    m_waitPanel->hide();
+
+    ReportStyle::OnEnter(this, [this] { Reload(); });
+}
+
+QDate TFormSvodTable::Day() const
+{
+    return m_dateTimePicker1->date();
+}
+
+void TFormSvodTable::SetDay(const QDate &day)
+{
+    m_dateTimePicker1->setDate(day);
+}
+
+QString TFormSvodTable::Caption() const
+{
+    return m_labelCaption->text();
+}
+
+int TFormSvodTable::GridHeight() const
+{
+    return m_grid->GroupHeader()->sizeHint().height()
+           + kRowCount * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth();
+}
+
+// The table keeps its size and stays in the middle of the window; the caption and the
+// date picker sit centred right above it.
+void TFormSvodTable::LayoutPanels()
+{
+    const int gridWidth = m_grid->horizontalHeader()->length() + 2 * m_grid->frameWidth();
+    const int gridHeight = GridHeight();
+    const int h = qMax(m_labelCaption->height(), m_dateTimePicker1->height());
+    const int topHeight = qMax((height() - gridHeight) / 2, h + kTopGap);
+    m_panelTop->setGeometry(0, 0, width(), topHeight);
+    m_grid->setGeometry(qMax(0, (width() - gridWidth) / 2), topHeight, gridWidth, gridHeight);
+
+    const int x = (width() - m_labelCaption->width() - m_dateTimePicker1->width() - kCaptionSpacing) / 2;
+    m_labelCaption->move(x, (h - m_labelCaption->height()) / 2 + topHeight - h - kTopGap);
+    m_dateTimePicker1->move(x + m_labelCaption->width() + kCaptionSpacing,
+                            (h - m_dateTimePicker1->height()) / 2 + topHeight - h - kTopGap);
+    m_waitPanel->move(m_grid->geometry().center() - m_waitPanel->rect().center());
+}
+
+void TFormSvodTable::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    LayoutPanels();
+}
+
+void TFormSvodTable::Reload()
+{
+    if (m_loading)
+        return;
+    m_loading = true;
+    m_waitPanel->show();
+    m_waitPanel->raise();
+    QCoreApplication::processEvents();
+    try {
+        const TClientSettings &settings = ClientSettings();
+        const SvodPeriods periods =
+            SvodTablePeriods(Day(), settings.FirstChangeStart, settings.DateIncrement);
+        m_periodStart = periods.month.start;
+        m_periodEnd = periods.month.end;
+        if (!m_session.Connected() || !m_grid->Load(m_session.Database(), SvodStatement(periods)))
+            LogError(QStringLiteral("Ошибка в TFormSvodTable::Reload()"));
+    } catch (const std::exception &) {
+        LogError(QStringLiteral("Ошибка в TFormSvodTable::Reload()"));
+    }
+    m_waitPanel->hide();
+    m_loading = false;
+    emit Reloaded();
+}
+
+// Reloads on the first two ticks, then (at most every second tick, as a reload needs a
+// minute since the last one) while now lies inside the shown interval.
+void TFormSvodTable::TimerUpdateTimer()
+{
+    if (!m_session.Connected() || m_timerBusy)
+        return;
+    m_timerBusy = true;
+    try {
+        if (++m_tickCount == 2)
+            m_reloadRequested = true;
+        const QDateTime now = m_clock();
+        if (now > m_periodStart && now < m_periodEnd && m_lastReload.msecsTo(now) > 60000)
+            m_reloadRequested = true;
+        if (m_reloadRequested) {
+            m_lastReload = now;
+            m_reloadRequested = false;
+            Reload();
+        }
+    } catch (const std::exception &) {
+        LogError(QStringLiteral("Ошибка в TFormSvodTable::TimerUpdateTimer"));
+    }
+    m_timerBusy = false;
+}
+
+void TFormSvodTable::Print()
+{
+    GridPrinter printer(*m_grid);
+    printer.SetHeaderHtml(QLatin1String(kPrintHeader));
+    printer.SetSubstitutions({{QStringLiteral("[CAPTION]"),
+                               Caption() + QLatin1Char(' ') + FormatDateTime(QStringLiteral("dd.mm.yyyy"),
+                                                                             QDateTime(Day(), QTime(0, 0)))}});
+    printer.SetFitToWidth(false);
+    QPrinter &target = GridPrinter::SharedPrinter();
+    target.setPageOrientation(QPageLayout::Landscape);
+    printer.Preview(&target, this);
+}

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDateTime>
+#include <QWidget>
+
+#include <functional>
+
+class DbSession;
+class QDateEdit;
+class QLabel;
+class QTimer;
+class ReportGrid;
+
+// The accounting table of the hydrocyclone for a chosen day: working time under load,
+// without load and in total, and the coal weighed in, for the first shift, the second
+// shift, the shift day and the month up to the end of that day. The database sums the
+// one-minute rows. Enter reloads; a 45-second timer reloads on its first two ticks and
+// then while the month interval is still running.
+class TFormSvodTable : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TFormSvodTable(DbSession &session, QWidget *parent = nullptr);
+
+    QDate Day() const;
+    void SetDay(const QDate &day);
+    // The interval of the rows on show: the month start and the end of the shift day.
+    QDateTime PeriodStart() const { return m_periodStart; }
+    QDateTime PeriodEnd() const { return m_periodEnd; }
+    QString Caption() const;
+    ReportGrid &Grid() { return *m_grid; }
+    // Replaces the clock of the timer rule (tests).
+    void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+    // Landscape print preview of the table under the caption with the chosen date.
+    void Print();
+
+public slots:
+    void Reload();
+    void TimerUpdateTimer();
+
+signals:
+    void Reloaded();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void CreateControls();
+    void LayoutPanels();
+    int GridHeight() const;
+
+    DbSession &m_session;
+    std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;
+    QWidget *m_panelTop = nullptr;
+    QLabel *m_labelCaption = nullptr;
+    QDateEdit *m_dateTimePicker1 = nullptr;
+    ReportGrid *m_grid = nullptr;
+    QLabel *m_waitPanel = nullptr;
+    QTimer *m_timerUpdate = nullptr;
+
+    QDateTime m_periodStart;
+    QDateTime m_periodEnd;
+    QDateTime m_lastReload;
+    bool m_loading = false;
+    bool m_timerBusy = false;
+    bool m_reloadRequested = true;
+    int m_tickCount = 0;
+};
