@@ -8,10 +8,11 @@
 #include <QtMath>
 
 namespace {
-// Integer coordinates name pixels; strokes run through the pixel centres.
-QPointF Centre(int x, int y)
+// Aliased painting puts a one-pixel stroke at integer coordinates exactly on the pixel
+// of that number.
+QPointF Pixel(int x, int y)
 {
-    return QPointF(x + 0.5, y + 0.5);
+    return QPointF(x, y);
 }
 
 // Corners in any order; right and bottom edges exclusive.
@@ -21,18 +22,18 @@ QRect ExclusiveRect(int x1, int y1, int x2, int y2)
                  QSize(qAbs(x2 - x1), qAbs(y2 - y1)));
 }
 
-// The path an outline follows: through the centres of the outermost pixels.
+// The path an outline follows: through the outermost pixels.
 QRectF OutlineRect(const QRect &r)
 {
-    return QRectF(Centre(r.left(), r.top()), QSizeF(r.width() - 1, r.height() - 1));
+    return QRectF(Pixel(r.left(), r.top()), QSizeF(r.width() - 1, r.height() - 1));
 }
 
-QPolygonF Centres(const QPolygon &points)
+QPolygonF PixelPolygon(const QPolygon &points)
 {
     QPolygonF result;
     result.reserve(points.size());
     for (const QPoint &p : points)
-        result << Centre(p.x(), p.y());
+        result << Pixel(p.x(), p.y());
     return result;
 }
 
@@ -65,7 +66,7 @@ Qt::BrushStyle ToQtBrushStyle(ElementBrush::Styles style)
 // Angle of the ray from the centre through a point, counter-clockwise on the screen.
 double RayAngle(const QPointF &centre, int x, int y)
 {
-    return qRadiansToDegrees(std::atan2(centre.y() - (y + 0.5), (x + 0.5) - centre.x()));
+    return qRadiansToDegrees(std::atan2(centre.y() - y, x - centre.x()));
 }
 }
 
@@ -136,7 +137,7 @@ void ElementCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
     if (to != m_penPos)
-        m_painter.drawLine(Centre(m_penPos.x(), m_penPos.y()), Centre(x, y));
+        m_painter.drawLine(Pixel(m_penPos.x(), m_penPos.y()), Pixel(x, y));
     m_penPos = to;
 }
 
@@ -170,12 +171,12 @@ void ElementCanvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void ElementCanvas::Polygon(const QPolygon &points)
 {
-    m_painter.drawPolygon(Centres(points), Qt::OddEvenFill);
+    m_painter.drawPolygon(PixelPolygon(points), Qt::OddEvenFill);
 }
 
 void ElementCanvas::Polyline(const QPolygon &points)
 {
-    m_painter.drawPolyline(Centres(points));
+    m_painter.drawPolyline(PixelPolygon(points));
     if (!points.isEmpty())
         m_penPos = points.last();
 }

@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: MIT
+// The shared parts of the element library: owned drawing objects, the appearance INI
+// routines, point lists, the cached painting of panel elements and the drawing canvas.
+#include "common/colorvalues.h"
+#include "common/inifile.h"
+#include "common/messageboxes.h"
+#include "elements/elementbrush.h"
+#include "elements/elementcanvas.h"
+#include "elements/elementfont.h"
+#include "elements/elementini.h"
+#include "elements/elementpen.h"
+#include "elements/elementstrings.h"
+#include "elements/panel.h"
+#include "elements/pointlist.h"
+#include "paintcounter.h"
+#include "renderedelement.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ColorValues;
+
+class tst_ElementBase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void penAssignCopiesAndNotifiesOnce();
+    void fontHeightFollowsSize();
+    void savePenWritesPrefixedKeys();
+    void loadPenKeepsMissingKeys();
+    void fontRoundTrip();
+    void loadStrings_data();
+    void loadStrings();
+    void hugeStringCountIsBounded();
+
+    void pointList_data();
+    void pointList();
+    void pointListMirrored();
+    void pointListPixelsTruncate();
+
+    void panelEqualWriteDoesNotRepaint();
+    void panelResizeRedrawsPicture();
+    void panelFontChangeMarksDirty();
+
+    void canvasRectangleEdgesAreExclusive();
+    void canvasLineLeavesOutEndPoint();
+
+private:
+    QStringList m_messages;
+    QTemporaryDir m_dir;
+};
+
+void tst_ElementBase::init()
+{
+    m_messages.clear();
+    MessageBoxes::SetHandler([this](const MessageRequest &request) {
+        m_messages << request.caption + QLatin1Char('|') + request.text;
+        return QMessageBox::Ok;
+    });
+}
+
+void tst_ElementBase::cleanup()
+{
+    MessageBoxes::SetHandler(nullptr);
+}
+
+void tst_ElementBase::penAssignCopiesAndNotifiesOnce()
+{
+    ElementPen source(clBlue, 4);
+    source.SetStyle(ElementPen::psDot);
+    ElementPen own;
+    QSignalSpy changed(&own, &ElementPen::Changed);
+
+    own.Assign(source);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(own.GetColor(), clBlue);
+    QCOMPARE(own.GetWidth(), 4);
+    QCOMPARE(own.GetStyle(), ElementPen::psDot);
+
+    own.Assign(source);                 // nothing differs: no notification
+    QCOMPARE(changed.count(), 1);
+
+    source.SetColor(clLime);            // the copy does not follow its source
+    QCOMPARE(own.GetColor(), clBlue);
+}
+
+void tst_ElementBase::fontHeightFollowsSize()
+{
+    ElementFont font(QStringLiteral("Times New Roman"), 10, clWhite);
+    QCOMPARE(font.GetHeight(), 13);     // 10 points at the design's 96 pixels per inch
+    font.SetHeight(21);
+    QCOMPARE(font.GetSize(), 16);
+    QCOMPARE(font.ToQFont().pixelSize(), 21);
+}
+
+void tst_ElementBase::savePenWritesPrefixedKeys()
+{
+    const QString path = m_dir.filePath(QStringLiteral("pen.ini"));
+    {
+        IniFile ini(path);
+        ElementPen pen(clRed, 3);
+        pen.SetStyle(ElementPen::psDashDot);
+        QVERIFY(SavePen(ini, QStringLiteral("Arrow1"), QStringLiteral("Pen"), pen));
+    }
+    const IniFile ini(path);
+    QCOMPARE(ini.ReadSection(QStringLiteral("Arrow1")),
+             QStringList({"PenWidth", "PenColor", "PenStyle"}));
+    QCOMPARE(ini.ReadString(QStringLiteral("Arrow1"), QStringLiteral("PenColor"), {}),
+             QStringLiteral("255"));
+    QCOMPARE(ini.ReadInteger(QStringLiteral("Arrow1"), QStringLiteral("PenStyle"), -1), 3);
+}
+
+void tst_ElementBase::loadPenKeepsMissingKeys()
+{
+    const QString path = m_dir.filePath(QStringLiteral("partial.ini"));
+    {
+        IniFile ini(path);
+        ini.WriteInteger(QStringLiteral("S"), QStringLiteral("TermoPenColor"), clAqua);
+        ini.WriteInteger(QStringLiteral("S"), QStringLiteral("TermoPenStyle"), 99);
+    }
+    IniFile ini(path);
+    ElementPen pen(clBlack, 2);
+    QVERIFY(LoadPen(ini, QStringLiteral("S"), QStringLiteral("TermoPen"), pen));
+    QCOMPARE(pen.GetColor(), clAqua);
+    QCOMPARE(pen.GetWidth(), 2);                        // absent: kept
+    QCOMPARE(pen.GetStyle(), ElementPen::psSolid);      // no such style: kept
+}
+
+void tst_ElementBase::fontRoundTrip()
+{
+    const QString path = m_dir.filePath(QStringLiteral("font.ini"));
+    ElementFont saved(QStringLiteral("Courier New"), 14, clYellow);
+    {
+        IniFile ini(path);
+        QVERIFY(SaveFont(ini, QStringLiteral("F"), QStringLiteral("OutFont"), saved));
+    }
+    IniFile ini(path);
+    QCOMPARE(ini.ReadSection(QStringLiteral("F")),
+             QStringList({"OutFontSize", "OutFontColor", "OutFontName"}));
+    ElementFont loaded;
+    QVERIFY(LoadFont(ini, QStringLiteral("F"), QStringLiteral("OutFont"), loaded));
+    QVERIFY(loaded.SameAs(saved));
+}
+
+void tst_ElementBase::loadStrings_data()
+{
+    QTest::addColumn<QStringList>("keys");      // "key=value" lines of the section
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList before{QStringLiteral("old")};
+    QTest::newRow("no count keeps the list") << QStringList{"L0=1"} << false << before;
+    QTest::newRow("missing lines read as 0")
+        << QStringList{"Count=3", "L0=12; 5"} << true << QStringList{"12; 5", "0", "0"};
+    QTest::newRow("count 0 clears") << QStringList{"Count=0"} << true << QStringList{};
+    QTest::newRow("negative count") << QStringList{"Count=-2", "L0=x"} << false << before;
+    QTest::newRow("lines beyond count ignored")
+        << QStringList{"Count=1", "L0=a", "L1=b"} << true << QStringList{"a"};
+}
+
+void tst_ElementBase::loadStrings()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(bool, result);
+    QFETCH(QStringList, lines);
+
+    const QString path = m_dir.filePath(QStringLiteral("strings.ini"));
+    QFile::remove(path);
+    IniFile ini(path);
+    for (const QString &entry : keys)
+        ini.WriteString(QStringLiteral("S"), QStringLiteral("Colors") + entry.section('=', 0, 0),
+                        entry.section('=', 1));
+    ElementStrings list;
+    list.SetLines({QStringLiteral("old")});
+    QCOMPARE(LoadStrings(ini, QStringLiteral("S"), QStringLiteral("Colors"), list), result);
+    QCOMPARE(list.GetLines(), lines);
+}
+
+void tst_ElementBase::hugeStringCountIsBounded()
+{
+    IniFile ini(m_dir.filePath(QStringLiteral("huge.ini")));
+    ini.WriteInteger(QStringLiteral("S"), QStringLiteral("Count"), 2000000000);
+    ElementStrings list;
+    QVERIFY(LoadStrings(ini, QStringLiteral("S"), QString(), list));
+    QVERIFY(list.Count() <= 65536);
+}
+
+void tst_ElementBase::pointList_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("message");
+
+    const QString bad = QStringLiteral("Ошибка|Правильно указываете координаты точек.\n\r");
+    QStringList many;
+    for (int i = 0; i < 101; ++i)
+        many << QStringLiteral("%1; 50").arg(i % 100);
+
+    QTest::newRow("two lines draw nothing") << QStringList{"0; 0", "100; 100"} << 0 << QString();
+    QTest::newRow("101 lines") << many << 4
+                               << QStringLiteral("Ошибка|Слишком большое количество точек!");
+    QTest::newRow("100 lines") << many.mid(1) << 100 << QString();
+    QTest::newRow("no semicolon") << QStringList{"0; 0", "50 50", "100; 0"} << 4 << bad;
+    QTest::newRow("leading semicolon") << QStringList{"0; 0", ";50", "100; 0"} << 4 << bad;
+    QTest::newRow("not a number") << QStringList{"0; 0", "5; y", "100; 0"} << 4 << bad;
+    QTest::newRow("blanks and decimals") << QStringList{" 1 ; 2 ", "2.5;3", "99; 35"} << 3 << QString();
+}
+
+void tst_ElementBase::pointList()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, count);
+    QFETCH(QString, message);
+
+    PointList list;
+    list.Refresh({"10; 10", "90; 10", "90; 90", "10; 90"}, false, nullptr);
+    QCOMPARE(list.Count(), 4);
+
+    list.Refresh(lines, false, nullptr);
+    QCOMPARE(list.Count(), count);
+    QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
+    if (!message.isEmpty()) {
+        // The previous outline stays whole, not partly overwritten by the lines read
+        // before the faulty one.
+        QCOMPARE(list.At(0), QPointF(10, 10));
+        QCOMPARE(list.At(1), QPointF(90, 10));
+    }
+}
+
+void tst_ElementBase::pointListMirrored()
+{
+    PointList list;
+    list.Refresh({"0; 0", "50; 100", "100; 50"}, true, nullptr);
+    QCOMPARE(list.Pixels(80, 40), QPolygon({QPoint(80, 0), QPoint(40, 40), QPoint(0, 20)}));
+}
+
+void tst_ElementBase::pointListPixelsTruncate()
+{
+    PointList list;
+    list.Refresh({"33; 33", "99; 35", "10; 10"}, false, nullptr);
+    // 113 * 0.33 = 37.29, 155 * 0.33 = 51.15, 113 * 0.99 = 111.87, 155 * 0.35 = 54.25
+    QCOMPARE(list.Pixels(113, 155).at(0), QPoint(37, 51));
+    QCOMPARE(list.Pixels(113, 155).at(1), QPoint(111, 54));
+}
+
+void tst_ElementBase::panelEqualWriteDoesNotRepaint()
+{
+    QWidget host;
+    host.resize(200, 100);
+    auto *panel = new TPanel(&host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    PaintCounter paints(panel);
+    paints.Settle();
+
+    panel->SetColor(panel->GetColor());
+    panel->SetCaption(panel->GetCaption());
+    QCOMPARE(paints.Flush(), 0);
+    QVERIFY(!panel->IsDirty());
+
+    panel->SetColor(clNavy);
+    QVERIFY(panel->IsDirty());
+    QCOMPARE(paints.Flush(), 1);
+    QVERIFY(!panel->IsDirty());
+}
+
+void tst_ElementBase::panelResizeRedrawsPicture()
+{
+    TPanel panel;
+    panel.SetBevelOuter(TPanel::bvNone);
+    panel.SetColor(clRed);
+    panel.resize(20, 10);
+    RenderElement(&panel);
+    QVERIFY(!panel.IsDirty());
+    panel.resize(40, 30);
+    const QImage image = RenderElement(&panel);
+    QCOMPARE(image.pixelColor(39, 29), QColor(Qt::red));
+}
+
+void tst_ElementBase::panelFontChangeMarksDirty()
+{
+    TPanel panel;
+    RenderElement(&panel);
+    QVERIFY(!panel.IsDirty());
+    ElementFont other(QStringLiteral("Arial"), 12, clRed);
+    panel.SetFont(&other);
+    QVERIFY(panel.IsDirty());
+    QVERIFY(panel.GetFont() != &other);
+    other.SetSize(30);
+    QCOMPARE(panel.GetFont()->GetSize(), 12);
+}
+
+void tst_ElementBase::canvasRectangleEdgesAreExclusive()
+{
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        ElementCanvas canvas(painter);
+        canvas.SetPen(clBlack, 1);
+        canvas.SetBrush(clRed);
+        canvas.Rectangle(12, 15, 2, 5);         // corners in any order
+    }
+    QCOMPARE(image.pixelColor(2, 5), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(11, 14), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(12, 14), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(11, 15), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(5, 10), QColor(Qt::red));
+}
+
+void tst_ElementBase::canvasLineLeavesOutEndPoint()
+{
+    QImage image(20, 5, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        ElementCanvas canvas(painter);
+        canvas.SetPen(clBlack, 1);
+        canvas.MoveTo(2, 2);
+        canvas.LineTo(10, 2);
+        QCOMPARE(canvas.PenPos(), QPoint(10, 2));
+    }
+    QCOMPARE(image.pixelColor(2, 2), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(9, 2), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(10, 2), QColor(Qt::white));
+}
+
+QTEST_MAIN(tst_ElementBase)
+#include "tst_elementbase.moc"
