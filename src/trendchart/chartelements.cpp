@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#include "chartelements.h"
+
+#include "elements/elementregistry.h"
+#include "levelgraph.h"
+
+void RegisterChartElements()
+{
+    // Charts take no group colour.
+    ElementRegistry::Register<TLevelGraph>();
+}
