@@ -11,18 +11,14 @@ PaintCounter::PaintCounter(QWidget *widget)
     widget->installEventFilter(this);
 }
 
-void PaintCounter::Settle()
-{
-    Flush();
-    m_count = 0;
-}
-
 int PaintCounter::Flush()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    return m_count;
+    const int count = m_count;
+    m_count = 0;
+    return count;
 }
 
 bool PaintCounter::eventFilter(QObject *, QEvent *event)

@@ -6,17 +6,17 @@
 class QWidget;
 
 // Counts the paint events a widget receives, to tell a write that repaints from one
-// that does not. Settle() lets pending paints happen first.
+// that does not.
 class PaintCounter : public QObject
 {
 public:
     explicit PaintCounter(QWidget *widget);
 
-    int Count() const { return m_count; }
-    // Delivers the paints requested so far and starts counting from zero.
-    void Settle();
-    // Delivers the paints requested so far and returns how many there were.
+    // Delivers the paints requested so far and returns how many there were since the
+    // last call.
     int Flush();
+    // Lets pending paints happen without counting them.
+    void Settle() { Flush(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
