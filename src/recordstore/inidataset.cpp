@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 const QString kHeader = QStringLiteral("Header");
@@ -53,17 +54,22 @@ QMap<int, QString> HeaderRecordKeys(const IniFile &ini)
     return keys;
 }
 
-// The index the next appended record gets: "RecordCount", unless the header is damaged
-// (a count that is negative, unreadable, larger than the header or pointing at a record
-// already present), in which case one past the highest record present, so that no
-// record is overwritten.
+// The index the next appended record gets: "RecordCount" when the header agrees with
+// it (the last record present, the next one not yet). A damaged header (a count that
+// is negative, unreadable, too large or pointing at a record already present) gives one
+// past the highest record present instead, so that no record is overwritten. -1 when
+// the file has no index left.
 int NextRecordIndex(const IniFile &ini)
 {
-    const int count = ini.ReadInteger(kHeader, kRecordCountKey, 0);
-    const QMap<int, QString> keys = HeaderRecordKeys(ini);
-    if (count >= 0 && count <= keys.size() && !keys.contains(count))
+    constexpr int kLastIndex = std::numeric_limits<int>::max() - 1;
+    const int count = ini.ReadInteger(kHeader, kRecordCountKey, -1);
+    if (count >= 0 && count <= kLastIndex && !ini.ValueExists(kHeader, RecordKey(count))
+        && (count == 0 || ini.ValueExists(kHeader, RecordKey(count - 1))))
         return count;
-    return keys.isEmpty() ? 0 : keys.lastKey() + 1;
+    const QMap<int, QString> keys = HeaderRecordKeys(ini);
+    if (keys.isEmpty())
+        return 0;
+    return keys.lastKey() < kLastIndex ? keys.lastKey() + 1 : -1;
 }
 
 // A name that stays inside its folder: no path separators, not "." or "..".
@@ -368,13 +374,13 @@ void TIniDataSet::ScanFile(const QString &path)
 
 bool TIniDataSet::SwitchToHourFile(double t)
 {
-    if (!NamesAreSafe() || !QDir().mkpath(FolderNameByTime(t)))
-        return false;
     const QString fileName = FileNameByTime(t);
-    if (m_file && m_file->FileName() != fileName)
-        CloseFile();
-    if (!m_file)
-        m_file = std::make_unique<IniFile>(fileName);
+    if (m_file && m_file->FileName() == fileName)
+        return true;
+    if (!NamesAreSafe() || !QDir().mkpath(QFileInfo(fileName).path()))
+        return false;
+    CloseFile();
+    m_file = std::make_unique<IniFile>(fileName);
     return true;
 }
 
@@ -388,6 +394,8 @@ bool TIniDataSet::Append(double time)
     if (!SwitchToHourFile(time))
         return false;
     const int n = NextRecordIndex(*m_file);
+    if (n < 0)
+        return false;
     m_localRecordNumber = n;
     m_localRecordCount = n + 1;
     m_file->WriteInteger(kHeader, kRecordCountKey, n + 1);
@@ -445,14 +453,14 @@ bool TIniDataSet::DetectLocalRecordNumber()
     if (m_localRecordCount < 1)
         return false;
     const QString first = m_file->ReadString(kHeader, RecordKey(0), QString());
-    if (first.isEmpty())
-        return false;
     if (first == text) {
         m_localRecordNumber = 0;
         return true;
     }
     int candidate = -1;
-    if (m_rangeIsOn) {
+    if (first.isEmpty()) {
+        // A header without its first entry is looked up below.
+    } else if (m_rangeIsOn) {
         // Binary search; a hole in the header is reported and ends the search.
         if (!BinarySearchInFile(text, m_localRecordCount, &candidate))
             return false;

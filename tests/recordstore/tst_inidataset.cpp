@@ -405,7 +405,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("listed");      // records the scan lists
-        QTest::addColumn<QString>("appendKey");   // header key the next append takes
+        QTest::addColumn<QString>("appendKey");   // header key the next append takes, if any
         const QByteArray r0 = "R0=39820.30\n";
         const QByteArray r1 = "R1=39820.31\n";
         QTest::newRow("empty file") << QByteArray() << 0 << "R0";
@@ -414,6 +414,7 @@ private slots:
         QTest::newRow("count not a number") << "[Header]\nRecordCount=zwei\n" + r0 + r1 << 0 << "R2";
         QTest::newRow("count negative") << "[Header]\nRecordCount=-5\n" + r0 << 0 << "R1";
         QTest::newRow("count huge") << "[Header]\nRecordCount=2147483647\n" + r0 + r1 << 2 << "R2";
+        QTest::newRow("last index taken") << QByteArray("[Header]\nRecordCount=2147483647\nR2147483646=39820.30\n") << 1 << "";
         QTest::newRow("count too small") << "[Header]\nRecordCount=1\n" + r0 + r1 << 1 << "R2";
         QTest::newRow("time not a number") << QByteArray("[Header]\nRecordCount=2\nR0=abc\n") + r1 << 1 << "R2";
         QTest::newRow("hole in header") << "[Header]\nRecordCount=3\n" + r0 + "R2=39820.32\n" << 2 << "R3";
@@ -434,14 +435,18 @@ private slots:
             store.SetActive(true);
             QVERIFY(store.GetActive());
             QCOMPARE(store.GetRecordCount(), listed);
-            // Walking the list reads every listed record, or none of it, without a hang.
+            // Walking the list finds every listed record in its file, without a hang.
             if (listed > 0) {
-                int visited = 1;
-                while (store.Next())
+                int visited = 0;
+                do {
+                    QVERIFY(store.GetLocalRecordNumber() >= 0);
                     ++visited;
+                } while (store.Next());
                 QCOMPARE(visited, listed);
             }
-            QVERIFY(store.Append(Moment(2009, 1, 7, 7, 40)));
+            QCOMPARE(store.Append(Moment(2009, 1, 7, 7, 40)), !appendKey.isEmpty());
+            if (appendKey.isEmpty())
+                return;
             QVERIFY(store.SetFieldValByName(QStringLiteral("Density"), QStringLiteral("new")));
         }
         const IniFile ini(path);
