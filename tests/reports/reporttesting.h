@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Helpers shared by the report window tests.
+
+#include "plantdata/dbsession.h"
+#include "reports/gridprinter.h"
+#include "testdatabase.h"
+
+#include <QAbstractItemView>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QStyledItemDelegate>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace ReportTesting {
+
+// Points the session at the test server and connects it.
+inline bool ConnectToTestServer(DbSession &session)
+{
+    SetConnectionParam(QStringLiteral("HostName"), TestDatabase::HostWithPort(), &session);
+    SetConnectionParam(QStringLiteral("User_Name"), QStringLiteral("root"), &session);
+    SetConnectionParam(QStringLiteral("Password"), QString(), &session);
+    return session.Connect();
+}
+
+// What a print produced: the page layout it was given and the text of the PDF pages.
+struct PrintResult
+{
+    QPageLayout layout;
+    QStringList pages;
+    QString Text() const { return pages.join(QLatin1Char('\n')); }
+};
+
+// Runs `print` with the preview replaced by printing to a PDF file, then extracts the
+// text with pdftotext (one entry per page).
+inline PrintResult PrintToPdf(const std::function<void()> &print)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+    PrintResult result;
+    GridPrinter::SetPreviewHandler([&](QPrinter *printer, const GridPrinter::PaintFunction &paint) {
+        result.layout = printer->pageLayout();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        paint(printer);
+        printer->setOutputFileName(QString());
+    });
+    print();
+    GridPrinter::SetPreviewHandler({});
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        qWarning("pdftotext failed: %s", pdftotext.readAllStandardError().constData());
+    result.pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!result.pages.isEmpty() && result.pages.last().trimmed().isEmpty())
+        result.pages.removeLast();
+    return result;
+}
+
+// The text a grid cell shows on screen.
+inline QString CellText(const QAbstractItemView &view, int row, int column)
+{
+    const QModelIndex index = view.model()->index(row, column);
+    const auto *delegate = qobject_cast<const QStyledItemDelegate *>(view.itemDelegateForIndex(index));
+    return delegate ? delegate->displayText(index.data(), view.locale()) : index.data().toString();
+}
+
+} // namespace ReportTesting
