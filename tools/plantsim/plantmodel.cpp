@@ -72,7 +72,6 @@ PlantModel::PlantModel(quint64 seed)
     : m_random(seed)
 {
     m_modeMinutesLeft = m_random.Between(30, 150);
-    m_densityIntegral = 0;
     m_dilutionValve = DensityFeedForward(m_densitySet, true);
     m_levelValve = LevelFeedForward(m_levelSet, m_divider);
 }

@@ -94,8 +94,11 @@ bool Simulator::Connect()
 
 void Simulator::Prepare()
 {
-    if (m_options.createSchema ? !m_writer.CreateSchema() : !m_writer.SelectDatabase()) {
-        if (Failed(QStringLiteral("opening the plant database")))
+    const bool opened = m_options.createSchema ? m_writer.CreateSchema() : m_writer.SelectDatabase();
+    if (!opened) {
+        if (Failed(m_options.createSchema
+                       ? QStringLiteral("creating the plant database")
+                       : QStringLiteral("opening the plant database (--create-schema creates it)")))
             Finish(1);
         return;
     }
