@@ -128,7 +128,7 @@ void TAniTrans::DrawPicture(QPainter &painter) const
     canvas.Line(loop.ToScreen(loop.B2()), loop.ToScreen(loop.B1()));
     if (loop.Pitch() <= 0)
         return;
-    for (int i = 0; i < m_shape.ScoopCount; ++i) {
+    for (int i = 0; i < loop.CarrierCount(); ++i) {
         if (const auto carrier = loop.CarrierAt(loop.CarrierPosition(i)))
             DrawCarrier(canvas, loop, *carrier);
     }

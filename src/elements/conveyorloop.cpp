@@ -3,6 +3,7 @@
 
 #include "pixelmath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -45,7 +46,8 @@ ConveyorLoop::ConveyorLoop(const Shape &shape, int width, int height, bool xFlip
     const double halfTurn = kPi * shape.R;
     m_length = 2 * (m_beltLength + halfTurn);
     m_shift = shape.Position * 0.01 * m_length;
-    m_pitch = shape.ScoopCount > 0 ? m_length / shape.ScoopCount : 0;
+    m_carrierCount = std::clamp(shape.ScoopCount, 0, kMaxLines);
+    m_pitch = m_carrierCount > 0 ? m_length / m_carrierCount : 0;
 
     m_a1 = OnCircle(p1, shape.R, m_alpha + kPi / 2);
     m_a2 = OnCircle(p2, shape.R, m_alpha + kPi / 2);
@@ -111,6 +113,7 @@ QPair<QPoint, QPoint> ConveyorLoop::CircleCorners(QPointF centre, double radius)
 QList<QLine> ConveyorLoop::Spokes(QPointF centre, int count, double hubRadius) const
 {
     QList<QLine> spokes;
+    count = std::min(count, kMaxLines);
     if (count <= 0)
         return spokes;
     // The pulley turns with the belt: a belt shift of one radius turns it one radian.

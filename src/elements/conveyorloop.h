@@ -18,6 +18,10 @@
 class ConveyorLoop
 {
 public:
+    // Carriers and spokes beyond this many make a solid band all the same; the cap keeps
+    // an absurd count from stalling the paint.
+    static constexpr int kMaxLines = 1000;
+
     struct Shape
     {
         double VirtW = 50;
@@ -42,6 +46,7 @@ public:
 
     double Scale() const { return m_scale; }
     double Length() const { return m_length; }     // the whole loop
+    int CarrierCount() const { return m_carrierCount; }
     double Pitch() const { return m_pitch; }       // 0 without carriers
     double Shift() const { return m_shift; }
     QPointF A1() const { return m_a1; }
@@ -60,7 +65,8 @@ public:
 
     // Corners of the screen rectangle bounding a circle given in virtual units.
     QPair<QPoint, QPoint> CircleCorners(QPointF centre, double radius) const;
-    // The spokes of one pulley from hub radius to rim, turned with the belt.
+    // The spokes of one pulley from hub radius to rim, turned with the belt (at most
+    // kMaxLines of them).
     QList<QLine> Spokes(QPointF centre, int count, double hubRadius) const;
     // Scoop of depth rk hung lh from the attachment along the carrier's axis, on the
     // screen: the two base points, then the four points of its outline and the point
@@ -81,6 +87,7 @@ private:
     double m_length = 0;
     double m_shift = 0;
     double m_pitch = 0;
+    int m_carrierCount = 0;
     QPointF m_a1, m_a2, m_b1, m_b2;
     double m_s1 = 0, m_s2 = 0, m_s3 = 0;
 };

@@ -14,6 +14,10 @@
 #include <numbers>
 
 namespace {
+// More blades than this fill the drum all the same; the cap keeps an absurd count from
+// stalling the paint.
+constexpr int kMaxBlades = 720;
+
 const QStringList kDefaultStator = {
     QStringLiteral("10; 25"), QStringLiteral("10; 80"), QStringLiteral("20; 80"),
     QStringLiteral("20; 60"), QStringLiteral("40; 99"), QStringLiteral("70; 99"),
@@ -21,10 +25,15 @@ const QStringList kDefaultStator = {
     QStringLiteral("90; 20"), QStringLiteral("90; 40"), QStringLiteral("20; 40"),
     QStringLiteral("20; 25")};
 
-void EllipseAround(ElementCanvas &canvas, QPointF centre, double radius)
+QPair<QPoint, QPoint> BoundsAround(QPointF centre, double radius)
 {
-    canvas.Ellipse(TruncPixel(centre.x() - radius), TruncPixel(centre.y() - radius),
-                   TruncPixel(centre.x() + radius), TruncPixel(centre.y() + radius));
+    return {QPoint(TruncPixel(centre.x() - radius), TruncPixel(centre.y() - radius)),
+            QPoint(TruncPixel(centre.x() + radius), TruncPixel(centre.y() + radius))};
+}
+
+void Ellipse(ElementCanvas &canvas, const QPair<QPoint, QPoint> &bounds)
+{
+    canvas.Ellipse(bounds.first.x(), bounds.first.y(), bounds.second.x(), bounds.second.y());
 }
 }
 
@@ -176,6 +185,16 @@ double TEBM::HubRadius() const
     return m_intR > 0 ? OfSmallerSide(m_intR) : 0;
 }
 
+QPair<QPoint, QPoint> TEBM::DrumBounds() const
+{
+    return BoundsAround(DrumCentre(), DrumRadius());
+}
+
+QPair<QPoint, QPoint> TEBM::HubBounds() const
+{
+    return BoundsAround(DrumCentre(), HubRadius());
+}
+
 void TEBM::DrawPicture(QPainter &painter) const
 {
     ElementCanvas canvas(painter);
@@ -194,9 +213,9 @@ void TEBM::DrawDrum(ElementCanvas &canvas) const
     canvas.SetPen(*m_rotorPen);
     canvas.SetBrush(*m_rotorBrush);
     if (DrumRadius() > 0)
-        EllipseAround(canvas, DrumCentre(), DrumRadius());
+        Ellipse(canvas, DrumBounds());
     if (HubRadius() > 0)
-        EllipseAround(canvas, DrumCentre(), HubRadius());
+        Ellipse(canvas, HubBounds());
     DrawBlades(canvas);
 }
 
@@ -207,9 +226,10 @@ void TEBM::DrawBlades(ElementCanvas &canvas) const
     const QPointF c = DrumCentre();
     const double r = DrumRadius();
     const double ri = HubRadius();
-    const double step = 2 * std::numbers::pi / m_bladeCount;
+    const int count = std::min(m_bladeCount, kMaxBlades);
+    const double step = 2 * std::numbers::pi / count;
     double phi = m_bladeAngle * std::numbers::pi / 180;
-    for (int i = 0; i < m_bladeCount; ++i, phi += step) {
+    for (int i = 0; i < count; ++i, phi += step) {
         const double cosPhi = std::cos(phi);
         const double sinPhi = std::sin(phi);
         canvas.Line(QPoint(TruncPixel(c.x() + ri * cosPhi), TruncPixel(c.y() + ri * sinPhi)),

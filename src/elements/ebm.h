@@ -65,11 +65,14 @@ public:
     void StyleChanged(QObject *sender) override;
     void RefrshPointList();
 
-    // Geometry in pixels, as drawn.
+    // Geometry in pixels, as drawn; bounds are the corners of the ellipse's rectangle
+    // (right and bottom exclusive).
     QPolygon StatorOutline() const;
     QPointF DrumCentre() const;
     double DrumRadius() const;
     double HubRadius() const;
+    QPair<QPoint, QPoint> DrumBounds() const;
+    QPair<QPoint, QPoint> HubBounds() const;
 
 protected:
     void DrawPicture(QPainter &painter) const override;

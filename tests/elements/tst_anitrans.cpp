@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "common/colorvalues.h"
+#include "elements/anitrans.h"
 #include "elements/conveyorloop.h"
+#include "renderedelement.h"
 
 #include <QtTest>
 
@@ -25,6 +28,26 @@ ConveyorLoop::Shape DiagramShape(double position)
 }
 
 constexpr double kPi = std::numbers::pi;
+
+void MakeDiagramConveyor(TAniTrans &conveyor)
+{
+    conveyor.resize(181, 50);
+    conveyor.SetVirtW(150);
+    conveyor.SetVirtH(50);
+    conveyor.SetX1(15);
+    conveyor.SetY1(25);
+    conveyor.SetX2(165);
+    conveyor.SetY2(25);
+    conveyor.SetR(8);
+    conveyor.SetIntR(4);
+    conveyor.SetRk(4);
+    conveyor.SetScoopCount(10);
+    conveyor.SetScoopLH(5);
+}
+
+const QColor kBlack = ToQColor(ColorValues::clBlack);
+const QColor kTeal = ToQColor(ColorValues::clTeal);
+const QColor kSilver = ToQColor(ColorValues::clSilver);
 }
 
 class tst_AniTrans : public QObject
@@ -38,6 +61,11 @@ private slots:
     void loopSegments_data();
     void loopSegments();
     void coincidentPulleys();
+    void wholeLoopDrawsTheSamePicture();
+    void heapsRideTheUpperRunOnly();
+    void dotsOnlyWithoutCoal();
+    void mirroredHeapKeepsItsSize();
+    void tinyElementCollapsesIntoTheCorner();
 };
 
 void tst_AniTrans::diagramScaleAndPulleys()
@@ -134,6 +162,70 @@ void tst_AniTrans::coincidentPulleys()
         QVERIFY(std::isfinite(carrier->place.x()) && std::isfinite(carrier->place.y()));
         QVERIFY(std::abs(std::hypot(carrier->place.x() - 15, carrier->place.y() - 25) - 8) < 1e-9);
     }
+}
+
+void tst_AniTrans::wholeLoopDrawsTheSamePicture()
+{
+    TAniTrans conveyor;
+    MakeDiagramConveyor(conveyor);
+    conveyor.SetShowCoal(true);
+    const QImage start = RenderElement(&conveyor);
+    conveyor.SetPosition(100);
+    QCOMPARE(RenderElement(&conveyor), start);
+    conveyor.SetPosition(99);
+    QVERIFY(RenderElement(&conveyor) != start);
+}
+
+void tst_AniTrans::heapsRideTheUpperRunOnly()
+{
+    TAniTrans conveyor;
+    MakeDiagramConveyor(conveyor);
+    conveyor.SetShowCoal(true);
+    const QImage image = RenderElement(&conveyor);
+    // Carrier 1 is fixed at (51, 16); its heap of size 4 px peaks at (51, 11).
+    QCOMPARE(image.pixelColor(51, 13), kTeal);
+    QCOMPARE(image.pixelColor(51, 9), kBlack);
+    // Carrier 6 is on the return run at (133, 33): no heap under the belt, no dot.
+    for (int y = 34; y < 50; ++y)
+        QVERIFY2(image.pixelColor(133, y) == kBlack, qPrintable(QString::number(y)));
+    QCOMPARE(image.pixelColor(133, 30), kBlack);
+}
+
+void tst_AniTrans::dotsOnlyWithoutCoal()
+{
+    TAniTrans conveyor;
+    MakeDiagramConveyor(conveyor);
+    const QImage image = RenderElement(&conveyor);
+    // The dot of carrier 6: the ellipse (130, 30)-(136, 36); no heaps anywhere.
+    QCOMPARE(image.pixelColor(133, 30), kSilver);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QVERIFY(image.pixelColor(x, y) != kTeal);
+}
+
+void tst_AniTrans::mirroredHeapKeepsItsSize()
+{
+    TAniTrans conveyor;
+    MakeDiagramConveyor(conveyor);
+    conveyor.SetShowCoal(true);
+    conveyor.SetXFlip(true);
+    const QImage image = RenderElement(&conveyor);
+    // Carrier 1 is fixed at (181 - 51, 16).
+    QCOMPARE(image.pixelColor(130, 13), kTeal);
+    QCOMPARE(image.pixelColor(130, 9), kBlack);
+    QCOMPARE(image.pixelColor(51, 13), kBlack);
+}
+
+void tst_AniTrans::tinyElementCollapsesIntoTheCorner()
+{
+    TAniTrans conveyor;
+    MakeDiagramConveyor(conveyor);
+    conveyor.resize(181, 9);
+    QCOMPARE(conveyor.Loop().Scale(), 0.0);
+    const QImage image = RenderElement(&conveyor);
+    for (int x = 4; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            QVERIFY(image.pixelColor(x, y) == kBlack);
 }
 
 QTEST_MAIN(tst_AniTrans)

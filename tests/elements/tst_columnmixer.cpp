@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "common/colorvalues.h"
+#include "elements/columnmixer.h"
 #include "elements/columnvessel.h"
 #include "elements/lumpmotion.h"
+#include "renderedelement.h"
 
 #include <QtTest>
 
@@ -41,6 +44,32 @@ TRockBall Lump(double x, double y, double r, double vx, double vy)
     b.VY = vy;
     return b;
 }
+
+// The diagram's instance, 125 x 185, on black.
+void MakeDiagramMixer(TColumnMixer &mixer)
+{
+    mixer.resize(125, 185);
+    mixer.SetColor(ColorValues::clBlack);
+    mixer.GetBackBrush()->SetColor(ColorValues::clGray);
+    mixer.GetWaterBrush()->SetColor(ColorValues::clAqua);
+    mixer.GetPen()->SetColor(ColorValues::clNavy);
+    mixer.SetFlakeBottom(40);
+    mixer.SetConusWidth(50);
+    mixer.SetConusLeft(30);
+    mixer.SetWaterLevel(80);
+    mixer.SetSpeedK(0.25);
+}
+
+// The pixel of a point given in percent, y upward, on the 125 x 185 mixer.
+QPoint At(double x, double y)
+{
+    return QPoint(int(125 * x / 100), int(185 - 185 * y / 100));
+}
+
+const QColor kAqua = ToQColor(ColorValues::clAqua);
+const QColor kGray = ToQColor(ColorValues::clGray);
+const QColor kBlack = ToQColor(ColorValues::clBlack);
+const QColor kRed = ToQColor(ColorValues::clRed);
 }
 
 class tst_ColumnMixer : public QObject
@@ -54,6 +83,13 @@ private slots:
     void lumpStep();
     void lumpOnTheWallLineStaysFinite();
     void degenerateHopperHasNoWall();
+    void levelNeverAboveTheSideWall();
+    void suspensionPixels_data();
+    void suspensionPixels();
+    void leavingLumpDoesNotSkipTheNext();
+    void badRecordsAreRefused();
+    void bubbleIsRedWithAquaRim();
+    void mirrorMovesTheLumps();
 };
 
 void tst_ColumnMixer::liquidOutline_data()
@@ -170,6 +206,108 @@ void tst_ColumnMixer::degenerateHopperHasNoWall()
     QVERIFY(motion.Step(ball, vessel, 80));
     QCOMPARE(ball.X, 96.0);
     QCOMPARE(ball.VX, 4.0);
+}
+
+void tst_ColumnMixer::levelNeverAboveTheSideWall()
+{
+    TColumnMixer mixer;
+    MakeDiagramMixer(mixer);
+    mixer.SetWaterLevel(90);
+    QCOMPARE(mixer.GetWaterLevel(), 80.0);
+    mixer.SetWaterLevel(0);
+    QCOMPARE(mixer.GetWaterLevel(), 0.0);
+}
+
+void tst_ColumnMixer::suspensionPixels_data()
+{
+    QTest::addColumn<double>("level");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("80: side chamber filled") << 80.0 << At(10, 60) << kAqua;
+    QTest::newRow("80: column filled") << 80.0 << At(55, 70) << kAqua;
+    QTest::newRow("80: hopper stays dry") << 80.0 << At(50, 90) << kGray;
+    QTest::newRow("0.5: dry neck") << 0.5 << At(55, 3) << kGray;
+    QTest::newRow("5: neck filled") << 5.0 << At(55, 3) << kAqua;
+    QTest::newRow("5: cone dry") << 5.0 << At(55, 20) << kGray;
+    QTest::newRow("20: cone filled below the level") << 20.0 << At(55, 18) << kAqua;
+    QTest::newRow("20: cone dry above the level") << 20.0 << At(55, 25) << kGray;
+    QTest::newRow("35: side chamber dry") << 35.0 << At(10, 60) << kGray;
+    QTest::newRow("outside the vessel") << 80.0 << At(90, 50) << kBlack;
+}
+
+void tst_ColumnMixer::suspensionPixels()
+{
+    QFETCH(double, level);
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+
+    TColumnMixer mixer;
+    MakeDiagramMixer(mixer);
+    mixer.SetWaterLevel(level);
+    QCOMPARE(RenderElement(&mixer).pixelColor(pixel), colour);
+}
+
+void tst_ColumnMixer::leavingLumpDoesNotSkipTheNext()
+{
+    TColumnMixer mixer;
+    MakeDiagramMixer(mixer);
+    const TRockBall leaving = Lump(55, 35, 4, 0, -4);
+    const TRockBall sinking = Lump(55, 60, 4, 1, -3);
+    const TRockBall falling = Lump(50, 95, 4, 0, -2);
+    QVERIFY(mixer.AddBall(&leaving));
+    QVERIFY(mixer.AddBall(&sinking));
+    QVERIFY(mixer.AddBall(&falling));
+    QVERIFY(mixer.NextStep());
+    QCOMPARE(mixer.BallCount(), 2);
+    QCOMPARE(mixer.Ball(0).Y, 59.0);
+    QVERIFY(std::abs(mixer.Ball(0).VY + 2.8) < 1e-9);
+    QCOMPARE(mixer.Ball(1).Y, 94.0);
+    QCOMPARE(mixer.Ball(1).VY, -4.0);
+}
+
+void tst_ColumnMixer::badRecordsAreRefused()
+{
+    TColumnMixer mixer;
+    QVERIFY(!mixer.AddBall(nullptr));
+    const TRockBall ball = Lump(55, 60, 4, 0, 0);
+    QVERIFY(mixer.AddBall(&ball));
+    QVERIFY(!mixer.DeleteBall(-1));
+    QVERIFY(!mixer.DeleteBall(1));
+    QCOMPARE(mixer.BallCount(), 1);
+    QVERIFY(mixer.DeleteBall(0));
+    QCOMPARE(mixer.BallCount(), 0);
+}
+
+void tst_ColumnMixer::bubbleIsRedWithAquaRim()
+{
+    TColumnMixer mixer;
+    MakeDiagramMixer(mixer);
+    mixer.GetWaterBrush()->SetColor(ColorValues::clBlue);
+    TRockBall bubble = Lump(55, 60, 4, 0, 0);
+    bubble.Kind = TRockBall::Bubble;
+    mixer.AddBall(&bubble);
+    mixer.UpdateChanges();
+    // Centre (68.75, 74), radius 5: the ellipse (63, 69)-(73, 79).
+    const QImage image = RenderElement(&mixer);
+    QCOMPARE(image.pixelColor(68, 74), kRed);
+    QCOMPARE(image.pixelColor(63, 74), kAqua);
+}
+
+void tst_ColumnMixer::mirrorMovesTheLumps()
+{
+    TColumnMixer mixer;
+    MakeDiagramMixer(mixer);
+    const TRockBall coal = Lump(40, 60, 4, 0, 0);
+    mixer.AddBall(&coal);
+    mixer.UpdateChanges();
+    QCOMPARE(RenderElement(&mixer).pixelColor(50, 74), kBlack);
+    mixer.SetXFlip(true);
+    const QImage mirrored = RenderElement(&mixer);
+    QCOMPARE(mirrored.pixelColor(75, 74), kBlack);
+    QCOMPARE(mirrored.pixelColor(50, 74), kAqua);
+    // The side chamber is now on the right.
+    QCOMPARE(mirrored.pixelColor(125 - At(10, 60).x(), At(10, 60).y()), kAqua);
 }
 
 QTEST_MAIN(tst_ColumnMixer)

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+#include "common/colorvalues.h"
+#include "elements/ebm.h"
+#include "renderedelement.h"
+
+#include <QtTest>
+
+namespace {
+// The diagram's separator: 110 x 125, drum radius 25 % at (55 %, 40 %), hub 5 %.
+void MakeDiagramInstance(TEBM &ebm)
+{
+    ebm.resize(110, 125);
+    ebm.GetRotorPen()->SetColor(ColorValues::clNavy);
+    ebm.GetRotorPen()->SetWidth(2);
+    ebm.SetRotorXC(55);
+    ebm.SetBladeCount(8);
+    ebm.SetIntR(5);
+    ebm.GetStatorPoints()->SetLines(
+        {QStringLiteral("10; 45"), QStringLiteral("10; 80"), QStringLiteral("20; 80"),
+         QStringLiteral("20; 60"), QStringLiteral("40; 99"), QStringLiteral("55; 75"),
+         QStringLiteral("70; 99"), QStringLiteral("90; 60"), QStringLiteral("99; 60"),
+         QStringLiteral("99; 20"), QStringLiteral("90; 20"), QStringLiteral("90; 40"),
+         QStringLiteral("30; 40"), QStringLiteral("30; 35")});
+}
+
+using Bounds = QPair<QPoint, QPoint>;
+const QColor kNavy = ToQColor(ColorValues::clNavy);
+const QColor kYellow = ToQColor(ColorValues::clYellow);
+const QColor kBlue = ToQColor(ColorValues::clBlue);
+const QColor kBlack = ToQColor(ColorValues::clBlack);
+}
+
+class tst_EBM : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void diagramDrumAndHub();
+    void bladesStartPointingRight();
+    void bladeAngleMarksDirtyOnlyOnChange();
+    void mirrorMovesTheDrumCentreOnly();
+    void twoStatorLinesLeaveTheDrumAlone();
+    void defaultElementShowsItsStator();
+};
+
+void tst_EBM::diagramDrumAndHub()
+{
+    TEBM ebm;
+    MakeDiagramInstance(ebm);
+    QCOMPARE(ebm.DrumBounds(), Bounds(QPoint(33, 22), QPoint(88, 77)));
+    QCOMPARE(ebm.HubBounds(), Bounds(QPoint(55, 44), QPoint(66, 55)));
+    const QImage image = RenderElement(&ebm);
+    QCOMPARE(image.pixelColor(54, 35), kYellow);    // on the drum, between two blades
+    QCOMPARE(image.pixelColor(5, 5), kBlack);       // background
+    QCOMPARE(image.pixelColor(15, 90), kBlue);      // stator foot
+}
+
+void tst_EBM::bladesStartPointingRight()
+{
+    TEBM ebm;
+    MakeDiagramInstance(ebm);
+    const QImage image = RenderElement(&ebm);
+    // Blades every 45 degrees from the hub (radius 5.5) to the rim (27.5) at (60.5, 50).
+    QCOMPARE(image.pixelColor(76, 50), kNavy);      // 0 degrees: to the right
+    QCOMPARE(image.pixelColor(60, 66), kNavy);      // 90 degrees: down on the screen
+    QCOMPARE(image.pixelColor(75, 56), kYellow);    // between two blades
+}
+
+void tst_EBM::bladeAngleMarksDirtyOnlyOnChange()
+{
+    TEBM ebm;
+    MakeDiagramInstance(ebm);
+    const QImage atZero = RenderElement(&ebm);
+    QVERIFY(!ebm.IsDirty());
+    ebm.SetBladeAngle(0);
+    QVERIFY(!ebm.IsDirty());
+    ebm.SetBladeAngle(359);
+    QVERIFY(ebm.IsDirty());
+    QVERIFY(RenderElement(&ebm) != atZero);
+    QVERIFY(!ebm.IsDirty());
+}
+
+void tst_EBM::mirrorMovesTheDrumCentreOnly()
+{
+    TEBM ebm;
+    MakeDiagramInstance(ebm);
+    ebm.SetXFlip(true);
+    QCOMPARE(ebm.DrumCentre(), QPointF(110 - 60.5, 50));
+    QCOMPARE(ebm.StatorOutline().first(), QPoint(99, 56));  // "10; 45" -> 90 %
+    const QImage image = RenderElement(&ebm);
+    // The blade pointing left now reaches x 22; unmirrored the drum starts at 33.
+    QCOMPARE(image.pixelColor(30, 50), kNavy);
+}
+
+void tst_EBM::twoStatorLinesLeaveTheDrumAlone()
+{
+    TEBM ebm;
+    MakeDiagramInstance(ebm);
+    ebm.GetStatorPoints()->SetLines({QStringLiteral("0; 0"), QStringLiteral("99; 99")});
+    const QImage image = RenderElement(&ebm);
+    QCOMPARE(image.pixelColor(15, 90), kBlack);
+    QCOMPARE(image.pixelColor(54, 35), kYellow);
+}
+
+void tst_EBM::defaultElementShowsItsStator()
+{
+    TEBM ebm;
+    ebm.resize(100, 100);
+    QCOMPARE(ebm.StatorOutline().size(), 13);
+    QCOMPARE(RenderElement(&ebm).pixelColor(15, 70), kBlue);
+}
+
+QTEST_MAIN(tst_EBM)
+#include "tst_ebm.moc"

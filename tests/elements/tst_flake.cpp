@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+#include "common/colorvalues.h"
+#include "common/messageboxes.h"
+#include "elements/flake.h"
+#include "elements/gflake.h"
+#include "renderedelement.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// The diagram's КС collector, 180 x 158 on black; НС is the same with BottomWidth 60,
+// mirrored.
+void MakeCollector(TFlake &flake, bool mirrored)
+{
+    flake.resize(180, 158);
+    flake.SetColor(ColorValues::clBlack);
+    flake.GetPen()->SetColor(ColorValues::clBlue);
+    flake.GetWaterBrush()->SetColor(ColorValues::clRed);
+    flake.GetBackBrush()->SetColor(ColorValues::clGray);
+    flake.SetX2(75);
+    flake.SetY2(70);
+    flake.SetBottomWidth(mirrored ? 60 : 50);
+    flake.SetXFlip(mirrored);
+}
+
+// The regulating tank, 73 x 89.
+void MakeTank(TGFlake &tank)
+{
+    tank.resize(73, 89);
+    tank.SetColor(ColorValues::clBlack);
+    tank.GetWaterBrush()->SetColor(ColorValues::clAqua);
+    tank.GetPen()->SetColor(ColorValues::clNavy);
+    tank.GetBackBrush()->SetColor(ColorValues::clGray);
+}
+
+const QColor kRed = ToQColor(ColorValues::clRed);
+const QColor kGray = ToQColor(ColorValues::clGray);
+const QColor kBlack = ToQColor(ColorValues::clBlack);
+const QColor kAqua = ToQColor(ColorValues::clAqua);
+}
+
+class tst_Flake : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void liquidEdgeFollowsTheSlope();
+    void pixels_data();
+    void pixels();
+    void missingPatternFileBeepsOnceAndKeepsTheBrush();
+    void patternFileFillsTheLiquid();
+    void tankPixels_data();
+    void tankPixels();
+    void tankStepAloneDoesNotRepaint();
+};
+
+void tst_Flake::liquidEdgeFollowsTheSlope()
+{
+    TFlake flake;
+    MakeCollector(flake, false);
+    flake.SetWaterLevel(35);
+    // Level 35 of the slope from (50, 0) to (75, 70): 50 + 25 * 35 / 70.
+    const QList<QPointF> liquid = flake.LiquidOutline();
+    QCOMPARE(liquid.size(), 4);
+    QCOMPARE(liquid.at(2), QPointF(62.5, 35));
+    // Just under the surface (row 104, 34.2 %) the liquid reaches the slope at 62.2 %
+    // (112 px); above the surface (row 98) the tank is empty.
+    const QImage image = RenderElement(&flake);
+    QCOMPARE(image.pixelColor(110, 104), kRed);
+    QCOMPARE(image.pixelColor(116, 104), kBlack);
+    QCOMPARE(image.pixelColor(110, 98), kGray);
+}
+
+void tst_Flake::pixels_data()
+{
+    QTest::addColumn<bool>("mirrored");
+    QTest::addColumn<double>("level");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("beside the slope") << false << 35.0 << QPoint(170, 140) << kBlack;
+    QTest::newRow("mirrored: slope on the left") << true << 35.0 << QPoint(10, 140) << kBlack;
+    QTest::newRow("mirrored: liquid on the right") << true << 35.0 << QPoint(170, 140) << kRed;
+    QTest::newRow("level 0: empty") << false << 0.0 << QPoint(40, 150) << kGray;
+    QTest::newRow("above the ledge") << false << 80.0 << QPoint(170, 40) << kRed;
+    QTest::newRow("level 120: to the top") << false << 120.0 << QPoint(90, 1) << kRed;
+}
+
+void tst_Flake::pixels()
+{
+    QFETCH(bool, mirrored);
+    QFETCH(double, level);
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+
+    TFlake flake;
+    MakeCollector(flake, mirrored);
+    flake.SetWaterLevel(level);
+    QCOMPARE(RenderElement(&flake).pixelColor(pixel), colour);
+}
+
+void tst_Flake::missingPatternFileBeepsOnceAndKeepsTheBrush()
+{
+    QTemporaryDir dir;
+    TFlake flake;
+    MakeCollector(flake, false);
+    flake.SetWaterLevel(35);
+    const int beeps = MessageBoxes::BeepCount();
+    flake.SetWaterBrushFile(dir.filePath(QStringLiteral("missing.bmp")));
+    QCOMPARE(MessageBoxes::BeepCount(), beeps + 1);
+    QCOMPARE(RenderElement(&flake).pixelColor(40, 150), kRed);
+    // Repaints and a repeated name do not try again.
+    flake.SetWaterLevel(36);
+    RenderElement(&flake);
+    flake.SetWaterBrushFile(dir.filePath(QStringLiteral("missing.bmp")));
+    QCOMPARE(MessageBoxes::BeepCount(), beeps + 1);
+}
+
+void tst_Flake::patternFileFillsTheLiquid()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("stripes.bmp"));
+    QImage pattern(8, 8, QImage::Format_RGB32);
+    pattern.fill(Qt::green);
+    for (int x = 0; x < 8; ++x)
+        pattern.setPixelColor(x, 0, Qt::white);
+    QVERIFY(pattern.save(file));
+
+    TFlake flake;
+    MakeCollector(flake, false);
+    flake.SetWaterLevel(35);
+    const int beeps = MessageBoxes::BeepCount();
+    flake.SetWaterBrushFile(file);
+    QCOMPARE(MessageBoxes::BeepCount(), beeps);
+    const QImage image = RenderElement(&flake);
+    // Rows 144 and 145 of the liquid: a white stripe every eighth row.
+    QCOMPARE(image.pixelColor(40, 145), QColor(Qt::green));
+    QCOMPARE(image.pixelColor(40, 144), QColor(Qt::white));
+    flake.SetWaterBrushFile(QString());
+    QCOMPARE(RenderElement(&flake).pixelColor(40, 145), kRed);
+}
+
+void tst_Flake::tankPixels_data()
+{
+    QTest::addColumn<double>("level");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("colour");
+
+    // Step at 50 % (row 44), upper part from x 36 to the right wall.
+    QTest::newRow("40: lower part, left") << 40.0 << QPoint(10, 70) << kAqua;
+    QTest::newRow("40: lower part, right") << 40.0 << QPoint(60, 70) << kAqua;
+    QTest::newRow("40: upper part dry") << 40.0 << QPoint(55, 30) << kGray;
+    QTest::newRow("70: upper part filled") << 70.0 << QPoint(55, 30) << kAqua;
+    QTest::newRow("70: above the level") << 70.0 << QPoint(55, 20) << kGray;
+    QTest::newRow("70: beside the upper part") << 70.0 << QPoint(15, 30) << kBlack;
+}
+
+void tst_Flake::tankPixels()
+{
+    QFETCH(double, level);
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+
+    TGFlake tank;
+    MakeTank(tank);
+    tank.SetWaterLevel(level);
+    QCOMPARE(RenderElement(&tank).pixelColor(pixel), colour);
+}
+
+void tst_Flake::tankStepAloneDoesNotRepaint()
+{
+    TGFlake tank;
+    MakeTank(tank);
+    tank.SetWaterLevel(40);
+    const QImage before = RenderElement(&tank);
+    tank.SetGX(20);
+    tank.SetGY(30);
+    QVERIFY(!tank.IsDirty());
+    QCOMPARE(RenderElement(&tank), before);
+    tank.SetWaterLevel(41);
+    // The next level shows the new step: level 41 is above a step at 30 %.
+    QCOMPARE(RenderElement(&tank).pixelColor(25, 55), kAqua);
+}
+
+QTEST_MAIN(tst_Flake)
+#include "tst_flake.moc"
