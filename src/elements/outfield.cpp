@@ -22,6 +22,13 @@ const QString kPenPrefix = QStringLiteral("Pen");
 const QString kFontPrefix = QStringLiteral("Font");
 const QString kOutFormatKey = QStringLiteral("OutFormat");
 const QString kBrushColorKey = QStringLiteral("BrushColor");
+
+// Truncation toward zero after dropping the last bits of trigonometric noise, so that
+// an unturned text lands where its exact half sizes put it (12.5 - 7.5 is 5, not 4).
+int TruncExact(double value)
+{
+    return TruncPixel(std::round(value * 1e6) / 1e6);
+}
 }
 
 QPoint TOutField::TextOrigin(const QSize &box, const QSize &text, int alpha, TNordLineVAlign vAlign)
@@ -36,7 +43,7 @@ QPoint TOutField::TextOrigin(const QSize &box, const QSize &text, int alpha, TNo
         cy = text.height() + 1;
     else if (vAlign == nl_VAlignBottom)
         cy = box.height() - text.height();
-    return QPoint(TruncPixel(cx + r * std::cos(theta)), TruncPixel(cy - r * std::sin(theta)));
+    return QPoint(TruncExact(cx + r * std::cos(theta)), TruncExact(cy - r * std::sin(theta)));
 }
 
 TOutField::TOutField(QWidget *parent)
