@@ -9,12 +9,15 @@
 #include "elements/elementfont.h"
 #include "elements/elementini.h"
 #include "elements/elementpen.h"
+#include "elements/actionpanel.h"
 #include "elements/elementstrings.h"
+#include "elements/label.h"
 #include "elements/panel.h"
 #include "elements/pointlist.h"
 #include "paintcounter.h"
 #include "renderedelement.h"
 
+#include <QAction>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -47,6 +50,8 @@ private slots:
     void panelEqualWriteDoesNotRepaint();
     void panelResizeRedrawsPicture();
     void panelFontChangeMarksDirty();
+
+    void clickRunsHandlerAndAction();
 
     void canvasRectangleEdgesAreExclusive();
     void canvasLineLeavesOutEndPoint();
@@ -294,6 +299,35 @@ void tst_ElementBase::panelFontChangeMarksDirty()
     QVERIFY(panel.GetFont() != &other);
     other.SetSize(30);
     QCOMPARE(panel.GetFont()->GetSize(), 12);
+}
+
+void tst_ElementBase::clickRunsHandlerAndAction()
+{
+    QWidget host;
+    host.resize(300, 100);
+    auto *label = new TLabel(&host);
+    auto *panel = new TActionPanel(&host);
+    panel->move(100, 0);
+    QAction action;
+    panel->SetAction(&action);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    QList<TElement *> senders;
+    const QObject router;
+    label->SetOnClick([&senders](TElement *sender) { senders << sender; }, &router);
+    QCOMPARE(label->OnClickBinding(), &router);
+    QTest::mouseClick(label, Qt::LeftButton);
+    QTest::mouseClick(label, Qt::RightButton);
+    QCOMPARE(senders, QList<TElement *>{label});
+    label->ClearOnClick();
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(senders.size(), 1);
+    QVERIFY(!label->HasOnClick());
+
+    QSignalSpy triggered(&action, &QAction::triggered);
+    QTest::mouseClick(panel, Qt::LeftButton);
+    QCOMPARE(triggered.count(), 1);
 }
 
 void tst_ElementBase::canvasRectangleEdgesAreExclusive()

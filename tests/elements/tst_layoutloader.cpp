@@ -41,6 +41,7 @@ private slots:
     void sampleChainsAndNesting();
     void panelsCoverGraphicSiblings();
     void declaredOrderNotKeyOrder();
+    void windowPropertiesAndValueForms();
     void errors_data();
     void errors();
     void missingFile();
@@ -159,6 +160,22 @@ void tst_LayoutLoader::declaredOrderNotKeyOrder()
         R"({"Elements": [{"Class": "TOutField", "Name": "F", "OutValue": 12, "OutFormat": "##0 т"}]})",
         QStringLiteral("order.json"), &window));
     QCOMPARE(window.findChild<TOutField *>(QStringLiteral("F"))->GetCaption(), QStringLiteral("12 т"));
+}
+
+void tst_LayoutLoader::windowPropertiesAndValueForms()
+{
+    QWidget window;
+    LayoutLoader loader;
+    QVERIFY2(loader.LoadFromText(
+        R"({"Properties": {"windowTitle": "Мнемосхема"},
+            "Elements": [{"Class": "TArrow", "Name": "A", "Color": "0x00FF00", "BubbleColor": 65535,
+                          "Visible": false}]})",
+        QStringLiteral("forms.json"), &window), qPrintable(loader.ErrorString()));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Мнемосхема"));
+    auto *arrow = window.findChild<TArrow *>(QStringLiteral("A"));
+    QCOMPARE(arrow->GetColor(), clLime);
+    QCOMPARE(arrow->GetBubbleColor(), clYellow);
+    QVERIFY(!arrow->GetVisible());
 }
 
 void tst_LayoutLoader::errors_data()
