@@ -5,15 +5,6 @@
 
 #include <QPainter>
 
-namespace {
-// Integer coordinates name pixels; strokes run through the pixel centres, as on the
-// element canvas.
-QPointF Centre(const QPoint &point)
-{
-    return QPointF(point.x() + 0.5, point.y() + 0.5);
-}
-}
-
 LevelCurvePath::LevelCurvePath(int maxPoints)
 {
     m_points.reserve(size_t(maxPoints));
@@ -38,7 +29,7 @@ void LevelCurvePath::MoveTo(const QPoint &point)
     Flush();
     m_started = true;
     m_last = point;
-    m_points.push_back(Centre(point));
+    m_points.push_back(point);
 }
 
 void LevelCurvePath::LineTo(const QPoint &point, int color)
@@ -47,13 +38,13 @@ void LevelCurvePath::LineTo(const QPoint &point, int color)
         Flush();
         m_canvas->SetPenColor(color);
         m_color = color;
-        m_points.push_back(Centre(m_last));
+        m_points.push_back(m_last);
     }
     if (m_points.size() == m_points.capacity()) {
         Flush();
-        m_points.push_back(Centre(m_last));
+        m_points.push_back(m_last);
     }
-    m_points.push_back(Centre(point));
+    m_points.push_back(point);
     m_last = point;
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QPoint>
-#include <QPointF>
 
 #include <vector>
 
@@ -34,7 +33,7 @@ private:
     void Flush();
 
     ElementCanvas *m_canvas = nullptr;
-    std::vector<QPointF> m_points;
+    std::vector<QPoint> m_points;
     int m_color = 0;
     bool m_started = false;
     QPoint m_last;

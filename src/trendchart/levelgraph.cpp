@@ -786,8 +786,9 @@ void TLevelGraph::PaintLegends(ElementCanvas &canvas, int gridX, double time) co
         const double y = YToScreen(m_table.ShownValue(series, slot));
         if (!(PlotTop() < y && y < PlotBottom()))
             continue;
-        // The legend stands left of the grid line, a little above the curve.
-        const double textY = y - m_legendFont->GetSize() - 4;
+        // The legend stands left of the grid line, a little above the curve: raised by
+        // the font's character height in pixels and 4 more.
+        const double textY = y - m_legendFont->GetHeight() - 4;
         if (!(PlotTop() < textY && textY < PlotBottom()))
             continue;
         SelectFont(canvas, *m_legendFont);
