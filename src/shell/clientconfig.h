@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "common/programstate.h"
+
+#include <QString>
+
+#include <functional>
+
+// Reading and writing the client configuration file: the settings record, the
+// remembered password and the group colour sets.
+namespace ClientConfig {
+
+// Asks for login and password when the password is not remembered; returns false when
+// the operator cancelled (login and password then stay as they were).
+using LoginPrompt = std::function<bool(QString *login, QString *password)>;
+
+// The file beside the executable: its path with the extension replaced by ".INI".
+QString ConfigFileName();
+// The executable's folder with a trailing "/".
+QString ProgramFolder();
+
+// Defaults, then the file; failures are logged as "Ошибка в LoadConfig" and never
+// shown. Creates the temporary and template folders.
+void LoadConfig(TClientSettings &settings, const QString &fileName, const LoginPrompt &prompt);
+// Writes the settings (never TempDir and TemplateDir); failures are logged as
+// "Ошибка в SaveConfig()". The file is readable by its owner only, as it may hold the
+// remembered password.
+void SaveConfig(const TClientSettings &settings, const QString &fileName);
+
+void LoadColorSets(TColorSets &colors, const QString &fileName);
+void SaveColorSets(const TColorSets &colors, const QString &fileName);
+
+// The captions and INI keys of the nine colour groups.
+QString GroupKey(int index);
+QString GroupCaption(int index);
+
+} // namespace ClientConfig

@@ -1,0 +1,381 @@
+// SPDX-License-Identifier: MIT
+#include "formmain.h"
+
+#include "actionicons.h"
+#include "clientconfig.h"
+#include "common/colorvalues.h"
+#include "common/formatdatetime.h"
+#include "common/messageboxes.h"
+#include "common/programstate.h"
+#include "common/sqlnumber.h"
+#include "formabout.h"
+#include "forminputnewset.h"
+#include "formmainmenu.h"
+#include "linkindicator.h"
+#include "logindialog.h"
+#include "plantdata/dbsession.h"
+#include "plantdata/livestate.h"
+#include "plantdata/plantqueries.h"
+#include "poweroff.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+const char *const kExitQuestion = "Вы действительно хотите завершить работу с программой?";
+
+QLabel *MakeClock(QWidget *parent)
+{
+    auto *clock = new QLabel(parent);
+    clock->setObjectName(QStringLiteral("LabelClock"));
+    clock->setFixedWidth(93);
+    clock->setAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(19);
+    font.setBold(true);
+    clock->setFont(font);
+    clock->setStyleSheet(QStringLiteral("background: black; color: %1;")
+                             .arg(ToQColor(ColorValues::clLime).name()));
+    return clock;
+}
+
+// The entry as a number in the user's locale: blanks around it allowed, no thousands
+// separators, nothing that is not a finite number.
+bool ParseSetValue(const QString &text, double *value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    *value = locale.toDouble(text.trimmed(), &ok);
+    return ok && std::isfinite(*value);
+}
+}
+
+TFormMain::TFormMain(QWidget *parent)
+    : QMainWindow(parent)
+    , m_session(std::make_unique<DbSession>(QStringLiteral("SQLConnection1")))
+{
+    setObjectName(QStringLiteral("FormMain"));
+    QDir::setCurrent(ClientConfig::ProgramFolder());
+    ClientConfig::LoadConfig(ClientSettings(), ClientConfig::ConfigFileName(), &TLoginDialog::Ask);
+    DbSession::SetMain(m_session.get());
+    m_live = std::make_unique<LiveState>(*m_session);
+
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setBackground(QColor(128, 128, 128));
+    setCentralWidget(m_mdiArea);
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    statusBar()->setSizeGripEnabled(true);
+
+    setWindowTitle(ClientSettings().Caption);
+    OpenSession();
+
+    m_timerRefreshState = new QTimer(this);
+    m_timerRefreshState->setObjectName(QStringLiteral("TimerRefreshState"));
+    m_timerRefreshState->setInterval(1000);
+    connect(m_timerRefreshState, &QTimer::timeout, this, &TFormMain::TimerRefreshStateTimer);
+    m_timerRefreshState->start();
+}
+
+TFormMain::~TFormMain()
+{
+    // The children go first, while the session they query still exists.
+    for (QMdiSubWindow *child : m_mdiArea->subWindowList())
+        delete child;
+    if (ClientSettings().ShutdownOnExit)
+        PowerOff::Request();
+}
+
+QAction *TFormMain::MakeAction(const char *name, const QString &caption, const QString &hint, int image)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setStatusTip(hint);
+    action->setToolTip(hint);
+    action->setIcon(QIcon(ActionIcons::Picture(image, QSize(64, 32))));
+    action->setEnabled(false);   // enabled once a handler is bound
+    return action;
+}
+
+void TFormMain::CreateActions()
+{
+    struct Spec { const char *name; const char *caption; const char *hint; int image; const char *key; };
+    static const Spec specs[] = {
+        {"ActionExit", "Вы&xод из программы", "Завершить работу с программой", 0, nullptr},
+        {"ActionMainMenu", "На главное меню", "Вернуться к главному меню программы", 3, "F1"},
+        {"ActionMnemo", "Мнемосхема  процесса обогащения  угля в тяжелых средах",
+         "Показать мнемосхему  процесса обогащения  угля в тяжелых средах", 1, "F2"},
+        {"ActionGraphGC_params", "Графики параметров  процесса  обогащения в тяжелых средах",
+         "Перейти к окну графиков параметров  процесса  обогащения в тяжелых средах", 7, "F3"},
+        {"ActionGraphSuspLevel", "Графики изменения уровней в сборниках суспензии",
+         "Показать окно графиков изменения уровней в сборниках суспензии", 8, "F4"},
+        {"ActionGraphDivPosition", "График работы делителя потока суспензии",
+         "Показать окно графиков работы делителя потока суспензии", 6, "F5"},
+        {"ActionWorkLog", "Журнал регистрации событий", "Показать журнал событий", 2, "F6"},
+        {"ActionSvodTable", "Таблица учета работы обогатительного  гидроциклона",
+         "Перейти к окну таблицы учета работы гидроциклона", 4, "F7"},
+        {"ActionAbout", "О программе", "Показать информацию о версии программы", 5, nullptr},
+        {"ActionSetPLSZ", "Задание плотности суспензии", "Изменить заданную плотность суспензии", 9, nullptr},
+        {"ActionSet_URNSZ", "Задание уровня в сборнике НС", "Изменить заданный уровень в сборнике НС", 10, nullptr},
+        {"ActionPrintHardParams", "Графики параметров  процесса  обогащения в тяжелых средах",
+         "Печать графики параметров  процесса  обогащения в тяжелых средах", 11, nullptr},
+        {"ActionPrintLevelGraph", "Графики изменения уровней в сборниках суспензии",
+         "Печать графиков изменения уровней в сборниках суспензии", 11, nullptr},
+        {"ActionPrintDiverGraph", "График работы делителя потока суспензии",
+         "Печать графиков работы делителя потока суспензии", 11, nullptr},
+        {"ActionPrintGCWorkReg", "Журнал регистрации событий", "Печать журнала регистрации событий", 11, nullptr},
+        {"ActionPrintSvodTable", "Таблица показателей работы  тяжелосредного гидроциклона",
+         "Печать таблицы показателей работы  тяжелосредного гидроциклона", 11, nullptr},
+        {"ActionPrint", "Печать...", "Выберите данные для печати через пункт меню \"Печать\"", 11, nullptr},
+        {"ActionConfig", "Конфигурация", "Настройки оформления, подключения к серверу и т.п.", 12, nullptr},
+        {"ActionBaseView", "Просмотр базы данных", "Показать окно просмотра базы данных", 13, nullptr},
+    };
+    for (const Spec &spec : specs) {
+        QAction *action = MakeAction(spec.name, QString::fromUtf8(spec.caption), QString::fromUtf8(spec.hint), spec.image);
+        if (spec.key)
+            action->setShortcut(QKeySequence(QLatin1String(spec.key)));
+    }
+    Action(QStringLiteral("ActionAbout"))->setShortcuts({QKeySequence(QStringLiteral("Ctrl+F1")),
+                                                        QKeySequence(QStringLiteral("Alt+F1"))});
+    addActions(findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly));
+
+    QAction *exit = Action(QStringLiteral("ActionExit"));
+    exit->setEnabled(true);
+    connect(exit, &QAction::triggered, this, [this] {
+        if (ConfirmExit())
+            close();
+    });
+    connect(Action(QStringLiteral("ActionSetPLSZ")), &QAction::triggered, this,
+            [this] { RequestSetPoint(SetPoint::Density); });
+    connect(Action(QStringLiteral("ActionSet_URNSZ")), &QAction::triggered, this,
+            [this] { RequestSetPoint(SetPoint::Level); });
+}
+
+QAction *TFormMain::Action(const QString &name) const
+{
+    return findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TFormMain::CreateMenus()
+{
+    const QList<QPair<const char *, QStringList>> menus = {
+        {"Главное", {"ActionMainMenu", "-", "ActionExit"}},
+        {"Мнемосхемы", {"ActionMnemo"}},
+        {"Графики", {"ActionGraphGC_params", "ActionGraphSuspLevel", "ActionGraphDivPosition"}},
+        {"Журнал", {"ActionWorkLog"}},
+        {"Таблица", {"ActionSvodTable"}},
+        {"Задания", {"ActionSetPLSZ", "ActionSet_URNSZ"}},
+        {"Печать", {"ActionPrintHardParams", "ActionPrintLevelGraph", "ActionPrintDiverGraph",
+                    "ActionPrintGCWorkReg", "ActionPrintSvodTable"}},
+        {"Сервис", {"ActionConfig", "ActionBaseView"}},
+        {"Справка", {"ActionAbout"}},
+    };
+    for (const auto &[title, items] : menus) {
+        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(title));
+        for (const QString &item : items) {
+            if (item == QLatin1String("-"))
+                menu->addSeparator();
+            else
+                menu->addAction(Action(item));
+        }
+    }
+}
+
+void TFormMain::CreateToolBar()
+{
+    m_toolBarMain = addToolBar(QStringLiteral("ToolBarMain"));
+    m_toolBarMain->setObjectName(QStringLiteral("ToolBarMain"));
+    m_toolBarMain->setMovable(false);
+    m_toolBarMain->setIconSize(QSize(64, 32));
+    m_toolBarMain->setStyleSheet(QStringLiteral("QToolBar::separator { width: 8px; }"));
+    auto addButton = [this](QAction *action) {
+        auto *button = new QToolButton(m_toolBarMain);
+        button->setDefaultAction(action);
+        button->setAutoRaise(true);
+        button->setFixedSize(71, 40);
+        m_toolBarMain->addWidget(button);
+        return button;
+    };
+    addButton(Action(QStringLiteral("ActionMainMenu")));
+    m_toolBarMain->addSeparator();
+    addButton(Action(QStringLiteral("ActionMnemo")));
+    m_toolBarMain->addSeparator();
+    addButton(Action(QStringLiteral("ActionGraphGC_params")));
+    addButton(Action(QStringLiteral("ActionGraphSuspLevel")));
+    addButton(Action(QStringLiteral("ActionGraphDivPosition")));
+    m_toolBarMain->addSeparator();
+    addButton(Action(QStringLiteral("ActionWorkLog")));
+    m_toolBarMain->addSeparator();
+    addButton(Action(QStringLiteral("ActionSvodTable")));
+    m_toolBarMain->addSeparator();
+    m_toolButtonPrint = addButton(Action(QStringLiteral("ActionPrint")));
+    m_toolButtonPrint->setObjectName(QStringLiteral("ToolButtonPrint"));
+    m_toolBarMain->addSeparator();
+    addButton(Action(QStringLiteral("ActionAbout")));
+
+    // The information strip fills the rest of the bar; clock at the right edge, the
+    // link indicator left of it.
+    auto *panelInfo = new QWidget(m_toolBarMain);
+    panelInfo->setObjectName(QStringLiteral("PanelInfo"));
+    panelInfo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *layout = new QHBoxLayout(panelInfo);
+    layout->setContentsMargins(0, 0, 5, 0);
+    layout->setSpacing(0);
+    layout->addStretch(1);
+    m_shapeLink = new TLinkIndicator(panelInfo);
+    m_shapeLink->setObjectName(QStringLiteral("ShapeLink"));
+    layout->addWidget(m_shapeLink);
+    m_labelClock = MakeClock(panelInfo);
+    layout->addWidget(m_labelClock);
+    m_toolBarMain->addWidget(panelInfo);
+}
+
+void TFormMain::OpenSession()
+{
+    const TClientSettings &settings = ClientSettings();
+    SetConnectionParam(QStringLiteral("HostName"), settings.Comp, m_session.get());
+    SetConnectionParam(QStringLiteral("User_Name"), settings.Login, m_session.get());
+    SetConnectionParam(QStringLiteral("Password"), settings.Password, m_session.get());
+    m_session->SelectClientLibrary(settings.Version);
+    if (!m_session->Connect())
+        MessageBoxes::ShowError(this, QStringLiteral("Не удается подключиться к MySQL серверу."));
+    UpdateSetPointActions();
+}
+
+void TFormMain::UpdateSetPointActions()
+{
+    const bool connected = m_session->Connected();
+    Action(QStringLiteral("ActionSetPLSZ"))->setEnabled(connected);
+    Action(QStringLiteral("ActionSet_URNSZ"))->setEnabled(connected);
+}
+
+QMdiSubWindow *TFormMain::AddChild(QWidget *view)
+{
+    QMdiSubWindow *child = m_mdiArea->addSubWindow(view, Qt::SubWindow | Qt::FramelessWindowHint);
+    child->setWindowTitle(view->windowTitle());
+    child->showMaximized();
+    return child;
+}
+
+void TFormMain::BindView(QAction *viewAction, QWidget *view, QAction *print, const std::function<void()> &after)
+{
+    viewAction->setEnabled(true);
+    connect(viewAction, &QAction::triggered, this, [this, view, print, after] {
+        if (print)
+            m_toolButtonPrint->setDefaultAction(print);
+        ShowView(view);
+        if (after)
+            after();
+    });
+}
+
+void TFormMain::CreateChildWindows()
+{
+    QAction *print = Action(QStringLiteral("ActionPrint"));
+    m_formMainMenu = new TFormMainMenu({
+        {Action(QStringLiteral("ActionMnemo")), ActionIcons::Mnemo, QStringLiteral("F2")},
+        {Action(QStringLiteral("ActionGraphGC_params")), ActionIcons::ParamsGraph, QStringLiteral("F3")},
+        {Action(QStringLiteral("ActionGraphSuspLevel")), ActionIcons::LevelGraph, QStringLiteral("F4")},
+        {Action(QStringLiteral("ActionGraphDivPosition")), ActionIcons::DividerGraph, QStringLiteral("F5")},
+        {Action(QStringLiteral("ActionWorkLog")), ActionIcons::WorkLog, QStringLiteral("F6")},
+        {Action(QStringLiteral("ActionSvodTable")), ActionIcons::SvodTable, QStringLiteral("F7")},
+    });
+    AddChild(m_formMainMenu);
+    BindView(Action(QStringLiteral("ActionMainMenu")), m_formMainMenu, print);
+
+    m_formAbout = new TFormAbout(this);
+    QAction *about = Action(QStringLiteral("ActionAbout"));
+    about->setEnabled(true);
+    connect(about, &QAction::triggered, this, [this] { MessageBoxes::ExecModal(m_formAbout); });
+
+    m_formInputNewSet = new TFormInputNewSet(this);
+}
+
+void TFormMain::ShowView(QWidget *view)
+{
+    QDir().mkpath(ClientConfig::ProgramFolder() + QStringLiteral("config"));
+    m_activeView = view;
+    for (QMdiSubWindow *child : m_mdiArea->subWindowList()) {
+        if (child->widget() == view) {
+            child->showMaximized();
+            m_mdiArea->setActiveSubWindow(child);
+            child->raise();
+        }
+    }
+    emit ActiveViewChanged(view);
+}
+
+void TFormMain::TimerRefreshStateTimer()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_labelClock->setText(FormatDateTime(QStringLiteral("hh:nn:ss"), now));
+    UpdateSetPointActions();
+    if (!m_session->Connected())
+        return;
+    const bool ok = m_live->Refresh(now);
+    m_shapeLink->SetFillColor(m_live->LinkColor());
+    if (!ok)
+        MessageBoxes::Beep();
+}
+
+void TFormMain::RequestSetPoint(SetPoint kind)
+{
+    if (!m_session->Connected() || !m_formInputNewSet)
+        return;
+    const bool density = kind == SetPoint::Density;
+    m_formInputNewSet->Prepare(density ? QStringLiteral("Заданная плотность суспензии:")
+                                       : QStringLiteral("Заданный уровнь в сборнике НС:"));
+    if (MessageBoxes::ExecModal(m_formInputNewSet) != QDialog::Accepted)
+        return;
+    double value = 0;
+    if (!ParseSetValue(m_formInputNewSet->Text(), &value)) {
+        MessageBoxes::ShowError(this, QStringLiteral("Правильно вводите числа."));
+        return;
+    }
+    const QString statement = QLatin1String(density ? PlantQueries::kSetPointDensity : PlantQueries::kSetPointLevel)
+                              + SqlNumber(value) + QLatin1String(PlantQueries::kSetPointEnd);
+    QSqlQuery query(m_session->Database());
+    if (!query.exec(statement))
+        MessageBoxes::ShowError(this, query.lastError().text());
+}
+
+void TFormMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (QAction *mainMenu = Action(QStringLiteral("ActionMainMenu")); mainMenu && m_formMainMenu && !m_activeView)
+        mainMenu->trigger();
+}
+
+bool TFormMain::ConfirmExit()
+{
+    if (!m_exitConfirmed)
+        m_exitConfirmed = MessageBoxes::AskYesNo(this, QStringLiteral("Выход"), QString::fromUtf8(kExitQuestion));
+    return m_exitConfirmed;
+}
+
+void TFormMain::closeEvent(QCloseEvent *event)
+{
+    if (!ConfirmExit()) {
+        event->ignore();
+        return;
+    }
+    ClientConfig::SaveConfig(ClientSettings(), ClientConfig::ConfigFileName());
+    event->accept();
+}
