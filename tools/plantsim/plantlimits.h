@@ -7,9 +7,8 @@
 // Limits and nominal figures of the control system. They live as named constants in the
 // setup table, where the operator edits them from the station; the simulator reads them
 // back while it runs, so an edited limit acts on the next minute.
-class PlantLimits
+struct PlantLimits
 {
-public:
     struct Constant
     {
         const char *name;               // setup.ConstName
