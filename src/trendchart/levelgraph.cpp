@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -504,9 +505,9 @@ void TLevelGraph::LoadDemoData()
     const double step = span / count;
     const int seriesEnd = std::min(m_graphCount, kSeriesCount);
     for (int series = 0; series < seriesEnd; ++series) {
-        // Each curve starts about the middle of the axis and drifts, turning back at
-        // its ends.
-        double value = RandG(GetYMin() + span / 2, span / 6);
+        // Each curve starts about the middle of the axis, inside it, and drifts,
+        // turning back at its ends.
+        double value = std::clamp(RandG(GetYMin() + span / 2, span / 6), GetYMin(), GetYMax());
         double drift = RandG(step, step / 8);
         for (double time = GetStartTime(); time < GetStopTime(); time += dataStep) {
             AddPoint(series, time, value, false);

@@ -156,6 +156,8 @@ private slots:
     void rangeSegmentOrder();
     void alarmSegments();
     void presentArray();
+    void multiScale();
+    void transparentMargins();
     void valueGridLines();
     void timeGridLines_data();
     void timeGridLines();
@@ -660,6 +662,41 @@ void tst_LevelGraph::presentArray()
     const QImage image = RenderElement(&chart);
     QVERIFY(ColorNear(image, 80, int(chart.YToScreen(7.5)), kBlue));
     QVERIFY(ColorNear(image, 180, int(chart.YToScreen(7.5)), kBlue));
+}
+
+void tst_LevelGraph::multiScale()
+{
+    TLevelGraph chart;
+    Arrange(chart, 300, 300, 3, 0, 30);
+    chart.SetMultiScaleMode(true);
+    chart.SetSeriesRange(0, 100, 200);   // 100..200 spread over the whole axis
+    chart.AddPoint(0, At(5, 7, 0), 150, false);
+    chart.AddPoint(0, At(5, 7, 1), 150, false);
+    chart.AddPoint(0, At(5, 7, 1, 30), 190, false);   // a range: only its Lo is drawn
+    chart.AddPoint(0, At(5, 7, 2), 150, false);
+    chart.UpdateChanges();
+    const QImage image = RenderElement(&chart);
+    const int middle = int(chart.YToScreen(15));
+    QVERIFY(ColorNear(image, 80, middle, kBlue));
+    QVERIFY(ColorNear(image, 180, middle, kBlue));
+    QCOMPARE(CountColor(image, QRect(130, chart.PlotTop(), 1, middle - 5 - chart.PlotTop()), kBlue), 0);
+
+    // Without ranges set, every positive value lies on the top of the axis.
+    chart.SetSeriesRange(0, 0, 0);
+    const QImage top = RenderElement(&chart);
+    QVERIFY(ColorNear(top, 80, chart.PlotTop(), kBlue));
+}
+
+void tst_LevelGraph::transparentMargins()
+{
+    TLevelGraph chart;
+    Arrange(chart, 300, 200, 100, 0, 100);
+    chart.SetTransparent(true);
+    const QImage image = RenderElement(&chart, Qt::black);
+    QCOMPARE(image.pixelColor(5, 5), Qt::black);   // the window shows through the margin
+    QCOMPARE(image.pixelColor(100, 100), Qt::white);
+    chart.SetTransparent(false);
+    QCOMPARE(RenderElement(&chart, Qt::black).pixelColor(5, 5), ToQColor(ColorValues::clSilver));
 }
 
 void tst_LevelGraph::valueGridLines()
