@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+#include "mixer.h"
+
+#include "common/colorvalues.h"
+#include "elementcanvas.h"
+#include "pixelmath.h"
+#include "storechanged.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <QtMath>
+
+#include <vector>
+
+namespace {
+// Paints `fill` over every pixel that has the colour `target` and is connected to the
+// seed through such pixels (left, right, up, down), like a paint bucket. Nothing is
+// painted when the seed lies outside the image or has another colour.
+void FloodFill(QImage &image, QPoint seed, QRgb target, QRgb fill)
+{
+    if (target == fill || !image.rect().contains(seed) || image.pixel(seed) != target)
+        return;
+    std::vector<QPoint> pending{seed};
+    while (!pending.empty()) {
+        const QPoint at = pending.back();
+        pending.pop_back();
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(at.y()));
+        if (row[at.x()] != target)
+            continue;
+        int left = at.x();
+        while (left > 0 && row[left - 1] == target)
+            --left;
+        int right = at.x();
+        while (right + 1 < image.width() && row[right + 1] == target)
+            ++right;
+        for (int x = left; x <= right; ++x)
+            row[x] = fill;
+        for (const int y : {at.y() - 1, at.y() + 1}) {
+            if (y < 0 || y >= image.height())
+                continue;
+            const auto *next = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = left; x <= right; ++x) {
+                // One seed per run of target pixels.
+                if (next[x] == target && (x == left || next[x - 1] != target))
+                    pending.push_back(QPoint(x, y));
+            }
+        }
+    }
+}
+}
+
+TMixer::TMixer(QWidget *parent)
+    : TPanelElement(parent),
+      m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
+      m_brush(Own(new ElementBrush(ColorValues::clWhite, this))),
+      m_rotorPen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
+      m_waterColor(ColorValues::clAqua)
+{
+    resize(100, 100);
+}
+
+template <class Value>
+void TMixer::SetValue(Value &stored, const Value &value)
+{
+    if (StoreChanged(stored, value))
+        UpdateChanges();
+}
+
+void TMixer::SetRotorCenterTop(int value) { SetValue(m_rotorCenterTop, value); }
+void TMixer::SetRotorR1(double value) { SetValue(m_rotorR1, value); }
+void TMixer::SetRotorR2(double value) { SetValue(m_rotorR2, value); }
+void TMixer::SetBeta(double value) { SetValue(m_beta, value); }
+void TMixer::SetAlpha(int value) { SetValue(m_alpha, value); }
+void TMixer::SetWaterLevel(double value) { SetValue(m_waterLevel, value); }
+void TMixer::SetWallBottomR(double value) { SetValue(m_wallBottomR, value); }
+void TMixer::SetWaterColor(int value) { SetValue(m_waterColor, value); }
+void TMixer::SetBladeCount(int value) { SetValue(m_bladeCount, value); }
+
+void TMixer::SetPen(ElementPen *pen)
+{
+    if (pen && pen != m_pen)
+        m_pen->Assign(*pen);
+}
+
+void TMixer::SetBrush(ElementBrush *brush)
+{
+    if (brush && brush != m_brush)
+        m_brush->Assign(*brush);
+}
+
+void TMixer::SetRotorPen(ElementPen *pen)
+{
+    if (pen && pen != m_rotorPen)
+        m_rotorPen->Assign(*pen);
+}
+
+double TMixer::CalcVal(double percent) const
+{
+    return percent * std::min(width(), height()) * 0.01;
+}
+
+void TMixer::DrawPicture(QPainter &painter) const
+{
+    painter.drawImage(0, 0, TankImage());
+    ElementCanvas canvas(painter);
+    DrawStirrer(canvas);
+}
+
+QImage TMixer::TankImage() const
+{
+    const double yw = height() - CalcVal(m_waterLevel);
+    QImage image(size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        ElementCanvas canvas(painter);
+        canvas.SetPen(*m_pen);
+        canvas.SetBrush(*m_brush);
+        canvas.FillRect(0, 0, width(), height());
+        DrawWalls(canvas);
+        const int p = m_pen->GetWidth() / 2;
+        canvas.SetPen(m_waterColor, 1);
+        canvas.Line(QPoint(p, TruncPixel(yw)), QPoint(width() - p, TruncPixel(yw)));
+    }
+    // The liquid is the walled area below the surface line that still shows the brush.
+    const QPoint seed(width() / 2, TruncPixel((height() + yw) / 2));
+    FloodFill(image, seed, ToQColor(m_brush->GetColor()).rgb(), ToQColor(m_waterColor).rgb());
+    return image;
+}
+
+void TMixer::DrawWalls(ElementCanvas &canvas) const
+{
+    const int w = width();
+    const int h = height();
+    const int p = m_pen->GetWidth() / 2;
+    const double rw = CalcVal(m_wallBottomR);
+    const int cornerTop = TruncPixel(h - rw);
+    canvas.Line(QPoint(p, 0), QPoint(p, cornerTop));
+    canvas.Arc(p, TruncPixel(h - 2 * rw), TruncPixel(2 * rw), h, p, cornerTop, TruncPixel(rw), h);
+    canvas.Line(QPoint(TruncPixel(rw), h), QPoint(TruncPixel(w - rw), h));
+    canvas.Arc(TruncPixel(w - 2 * rw), TruncPixel(h - 2 * rw), w - p, h, TruncPixel(w - rw), h,
+               w - p, cornerTop);
+    canvas.Line(QPoint(w - p, cornerTop), QPoint(w - p, 0));
+}
+
+void TMixer::DrawStirrer(ElementCanvas &canvas) const
+{
+    canvas.SetPen(*m_rotorPen);
+    canvas.SetBrush(m_rotorPen->GetColor());
+    const double xc = width() / 2;
+    const double yc = height() - CalcVal(m_rotorCenterTop);
+    const double r1 = CalcVal(m_rotorR1);
+    canvas.Ellipse(TruncPixel(xc - r1), TruncPixel(yc - r1), TruncPixel(xc + r1), TruncPixel(yc + r1));
+    const double r2 = CalcVal(m_rotorR2);
+    const auto tip = [&](double angle) {
+        return QPoint(TruncPixel(xc + r2 * std::cos(angle)), TruncPixel(yc - r2 * std::sin(angle)));
+    };
+    const double b = qDegreesToRadians(m_beta / 2);
+    double a = qDegreesToRadians(double(m_alpha));
+    for (int i = 0; i < m_bladeCount; ++i) {
+        canvas.Line(QPoint(TruncPixel(xc), TruncPixel(yc)), tip(a));
+        canvas.MoveTo(tip(a + b).x(), tip(a + b).y());
+        for (const double angle : {a + b / 2, a, a - b / 2, a - b})
+            canvas.LineTo(tip(angle).x(), tip(angle).y());
+        a += 2 * M_PI / m_bladeCount;
+    }
+}

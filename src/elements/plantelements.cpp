@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "plantelements.h"
+
+#include "bladewheel.h"
+#include "conusbox.h"
+#include "densmeter.h"
+#include "elementregistry.h"
+#include "fan.h"
+#include "mixer.h"
+#include "separator.h"
+#include "termoscale.h"
+#include "transporter.h"
+#include "waterbox.h"
+
+void RegisterPlantElements()
+{
+    ElementRegistry::Register<TDensMeter>();
+    ElementRegistry::Register<TTermoScale>();
+    ElementRegistry::Register<TSeparator>([](QWidget *element, int color) {
+        static_cast<TSeparator *>(element)->SetWaterColor(color);
+    });
+    ElementRegistry::Register<TMixer>([](QWidget *element, int color) {
+        static_cast<TMixer *>(element)->SetWaterColor(color);
+    });
+    ElementRegistry::Register<TConusBox>([](QWidget *element, int color) {
+        static_cast<TConusBox *>(element)->SetWaterColor(color);
+    });
+    ElementRegistry::Register<TFan>();
+    ElementRegistry::Register<TBladeWheel>([](QWidget *element, int color) {
+        auto *wheel = static_cast<TBladeWheel *>(element);
+        wheel->GetBladePen()->SetColor(color);
+        wheel->GetPen()->SetColor(color);
+    });
+    ElementRegistry::Register<TWaterBox>();
+    ElementRegistry::Register<TTransporter>();
+}
