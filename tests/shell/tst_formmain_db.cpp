@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: MIT
+#include "common/colorvalues.h"
+#include "common/messageboxes.h"
+#include "common/programstate.h"
+#include "plantdata/dbsession.h"
+#include "plantdata/livestate.h"
+#include "shell/clientconfig.h"
+#include "shell/formmain.h"
+#include "shell/forminputnewset.h"
+#include "shell/linkindicator.h"
+#include "shell/poweroff.h"
+#include "testdatabase.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QToolButton>
+#include <QtTest>
+
+// The main window against the real test server: the refresh, the link indicator, the
+// set-point requests, the exit and the server going away.
+class tst_FormMainDb : public QObject
+{
+    Q_OBJECT
+
+private:
+    QStringList m_messages;
+    QString m_typed;                    // what the "operator" types into dialogs
+    int m_dialogResult = QDialog::Accepted;
+    QMessageBox::StandardButton m_answer = QMessageBox::No;
+    QStringList m_powerOffs;
+
+    void WriteConfig(const QString &host)
+    {
+        QFile file(ClientConfig::ConfigFileName());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[MySQL]\nComp=" + host.toUtf8() + "\nSavePassword=1\nPassword=\n");
+    }
+    static void Heartbeat(int secondsAgo)
+    {
+        TestDatabase::Exec("delete from last_state");
+        TestDatabase::Exec(QString("insert into last_state (Id, RecMoment) values (1, now() - interval %1 second)")
+                               .arg(secondsAgo));
+    }
+    static int Count(const QString &sql)
+    {
+        QSqlQuery query(TestDatabase::Admin());
+        return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!TestDatabase::Available())
+            QSKIP("no test database server");
+        MessageBoxes::SetHandler([this](const MessageRequest &request) {
+            m_messages << request.caption + ": " + request.text;
+            return request.buttons.testFlag(QMessageBox::Yes) ? m_answer : QMessageBox::Ok;
+        });
+        MessageBoxes::SetDialogHandler([this](QDialog *dialog) {
+            if (auto *input = qobject_cast<TFormInputNewSet *>(dialog))
+                input->EditInput()->setText(m_typed);
+            return m_dialogResult;
+        });
+        PowerOff::SetRunner([this](const QString &command) { m_powerOffs << command; });
+    }
+
+    void init()
+    {
+        TestDatabase::Reset();
+        m_messages.clear();
+        m_typed.clear();
+        m_dialogResult = QDialog::Accepted;
+        m_answer = QMessageBox::No;
+        m_powerOffs.clear();
+        QLocale::setDefault(QLocale::c());
+        WriteConfig(TestDatabase::HostWithPort());
+    }
+
+    void startsOnTheStartScreenWithGreyLink()
+    {
+        TFormMain form;
+        form.CreateChildWindows();
+        form.show();
+        QVERIFY(form.Session().Connected());
+        QCOMPARE(form.ActiveView(), static_cast<QWidget *>(reinterpret_cast<QWidget *>(form.FormMainMenu())));
+        QCOMPARE(form.ToolButtonPrint()->defaultAction(), form.Action("ActionPrint"));
+        QVERIFY(!form.Action("ActionPrint")->isEnabled());
+        QCOMPARE(form.ShapeLink()->GetFillColor(), ColorValues::clSilver);
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void linkColourFollowsHeartbeatAge_data()
+    {
+        QTest::addColumn<int>("secondsAgo");
+        QTest::addColumn<int>("colour");
+        QTest::newRow("fresh") << 1 << ColorValues::clGreen;
+        QTest::newRow("late") << 7 << ColorValues::clYellow;
+        QTest::newRow("lost") << 11 << ColorValues::clRed;
+        QTest::newRow("empty heartbeat table") << -1 << ColorValues::clRed;
+    }
+    void linkColourFollowsHeartbeatAge()
+    {
+        QFETCH(int, secondsAgo);
+        QFETCH(int, colour);
+        if (secondsAgo >= 0)
+            Heartbeat(secondsAgo);
+        TFormMain form;
+        const int beeps = MessageBoxes::BeepCount();
+        form.TimerRefreshStateTimer();
+        QCOMPARE(form.ShapeLink()->GetFillColor(), colour);
+        QCOMPARE(MessageBoxes::BeepCount(), beeps);
+        QCOMPARE(form.LabelClock()->text().size(), 8);
+    }
+
+    void newestRowIsTheFirstOfTheGreatestMoment()
+    {
+        TestDatabase::Exec("insert into pu_data (RecMoment, PLS) values ('2009-01-07 07:00:00', 1400)");
+        TestDatabase::Exec("insert into pu_data (RecMoment, PLS) values ('2009-01-07 07:01:00', 1500)");
+        TestDatabase::Exec("insert into pu_data (RecMoment, PLS) values ('2009-01-07 07:01:00', 1600)");
+        TFormMain form;
+        QVERIFY(!form.Live().IsLastDataOpen());
+        form.TimerRefreshStateTimer();
+        QVERIFY(form.Live().IsLastDataOpen());
+        QCOMPARE(form.Live().Value("PLS"), 1500.0);
+        QCOMPARE(form.Live().Value("URNS"), 0.0);   // null reads as zero
+    }
+
+    void emptyProcessTableGivesOpenQueryWithoutRow()
+    {
+        TFormMain form;
+        form.TimerRefreshStateTimer();
+        QVERIFY(form.Live().IsLastDataOpen());
+        QVERIFY(!form.Live().HasLastRow());
+    }
+
+    void setPointRequests_data()
+    {
+        QTest::addColumn<bool>("commaLocale");
+        QTest::addColumn<bool>("density");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("dialogResult");
+        QTest::addColumn<QString>("expectedValue");   // empty: nothing written
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("comma locale density") << true << true << " 1450,5 " << int(QDialog::Accepted) << "1450.5" << false;
+        QTest::newRow("comma locale refuses point") << true << true << "1450.5" << int(QDialog::Accepted) << "" << true;
+        QTest::newRow("level") << false << false << "55" << int(QDialog::Accepted) << "55" << false;
+        QTest::newRow("negative sent unchecked") << false << true << "-3" << int(QDialog::Accepted) << "-3" << false;
+        QTest::newRow("empty refused") << false << true << "" << int(QDialog::Accepted) << "" << true;
+        QTest::newRow("words refused") << false << true << "1450; drop table pu_data" << int(QDialog::Accepted) << "" << true;
+        QTest::newRow("not a finite number") << false << true << "nan" << int(QDialog::Accepted) << "" << true;
+        QTest::newRow("thousands separator refused") << false << true << "1,450" << int(QDialog::Accepted) << "" << true;
+        QTest::newRow("cancel") << false << true << "1450" << int(QDialog::Rejected) << "" << false;
+    }
+    void setPointRequests()
+    {
+        QFETCH(bool, commaLocale);
+        QFETCH(bool, density);
+        QFETCH(QString, typed);
+        QFETCH(int, dialogResult);
+        QFETCH(QString, expectedValue);
+        QFETCH(bool, refused);
+        if (commaLocale)
+            QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        TFormMain form;
+        form.CreateChildWindows();
+        m_typed = typed;
+        m_dialogResult = dialogResult;
+        form.Action(density ? "ActionSetPLSZ" : "ActionSet_URNSZ")->trigger();
+
+        QCOMPARE(m_messages, refused ? QStringList{"Ошибка: Правильно вводите числа."} : QStringList());
+        if (expectedValue.isEmpty()) {
+            QCOMPARE(Count("select count(*) from control_vector"), 0);
+            return;
+        }
+        QSqlQuery row(TestDatabase::Admin());
+        QVERIFY(row.exec("select _PLSZ, _URNSZ, UserName, timestampdiff(second, RecMoment, now()) from control_vector"));
+        QVERIFY(row.next());
+        const int valueColumn = density ? 0 : 1;
+        QCOMPARE(row.value(valueColumn).toDouble(), expectedValue.toDouble());
+        QVERIFY(row.value(1 - valueColumn).isNull());
+        QVERIFY(row.value(2).toString().startsWith("root@"));
+        QVERIFY(qAbs(row.value(3).toInt()) < 60);
+        QVERIFY(!row.next());
+    }
+
+    void unreachableServerAtStart()
+    {
+        WriteConfig("127.0.0.1:1");
+        TFormMain form;
+        QCOMPARE(m_messages, QStringList{"Ошибка: Не удается подключиться к MySQL серверу."});
+        QVERIFY(!form.Action("ActionSetPLSZ")->isEnabled());
+        const int beeps = MessageBoxes::BeepCount();
+        form.TimerRefreshStateTimer();
+        form.TimerRefreshStateTimer();
+        QCOMPARE(form.ShapeLink()->GetFillColor(), ColorValues::clSilver);
+        QCOMPARE(MessageBoxes::BeepCount(), beeps);
+        QVERIFY(!form.LabelClock()->text().isEmpty());
+        m_typed = "1500";
+        form.RequestSetPoint(TFormMain::SetPoint::Density);
+        QCOMPARE(m_messages.size(), 1);
+    }
+
+    void exitQuestionAndShutdown()
+    {
+        const QByteArray before = [] {
+            QFile file(ClientConfig::ConfigFileName());
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }();
+        {
+            TFormMain form;
+            form.show();
+            m_answer = QMessageBox::No;
+            QVERIFY(!form.close());
+            QCOMPARE(m_messages, QStringList{"Выход: Вы действительно хотите завершить работу с программой?"});
+            QFile file(ClientConfig::ConfigFileName());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);   // "No" saves nothing
+
+            m_answer = QMessageBox::Yes;
+            ClientSettings().ShutdownOnExit = true;
+            QVERIFY(form.close());
+            QCOMPARE(m_messages.size(), 2);
+            QVERIFY(m_powerOffs.isEmpty());
+        }
+        QCOMPARE(m_powerOffs, QStringList{PowerOff::Command()});
+        ClientSettings().ShutdownOnExit = false;
+        QVERIFY(ClientConfig::ConfigFileName().endsWith(".INI"));
+    }
+
+    void serverRestartNeedsNoProgramRestart()
+    {
+        Heartbeat(0);
+        TFormMain form;
+        form.TimerRefreshStateTimer();
+        QCOMPARE(form.ShapeLink()->GetFillColor(), ColorValues::clGreen);
+
+        QVERIFY(TestDatabase::StopServer());
+        const int beeps = MessageBoxes::BeepCount();
+        form.TimerRefreshStateTimer();
+        QCOMPARE(MessageBoxes::BeepCount(), beeps + 1);
+        QTest::qWait(11500);
+        form.TimerRefreshStateTimer();
+        QCOMPARE(form.ShapeLink()->GetFillColor(), ColorValues::clRed);   // judged by the last heartbeat's age
+
+        QVERIFY(TestDatabase::StartServer());
+        Heartbeat(0);
+        form.TimerRefreshStateTimer();
+        form.TimerRefreshStateTimer();
+        QCOMPARE(form.ShapeLink()->GetFillColor(), ColorValues::clGreen);
+        QVERIFY(form.Live().IsLastDataOpen());
+    }
+};
+
+QTEST_MAIN(tst_FormMainDb)
+#include "tst_formmain_db.moc"
