@@ -8,6 +8,7 @@
 #include "common/messageboxes.h"
 #include "common/programstate.h"
 #include "common/sqlnumber.h"
+#include "diagram/formmnemo.h"
 #include "formabout.h"
 #include "forminputnewset.h"
 #include "formmainmenu.h"
@@ -17,6 +18,9 @@
 #include "plantdata/livestate.h"
 #include "plantdata/plantqueries.h"
 #include "poweroff.h"
+#include "reports/formbaseview.h"
+#include "reports/formlogview.h"
+#include "reports/formsvodtable.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -289,6 +293,13 @@ void TFormMain::BindView(QAction *viewAction, QWidget *view, QAction *print, con
 void TFormMain::CreateChildWindows()
 {
     QAction *print = Action(QStringLiteral("ActionPrint"));
+
+    auto *mnemo = new TFormMnemo(*m_live);
+    AddChild(mnemo);
+    BindView(Action(QStringLiteral("ActionMnemo")), mnemo, print);
+    connect(mnemo, &TFormMnemo::SetPointDensityRequested, this, [this] { RequestSetPoint(SetPoint::Density); });
+    connect(mnemo, &TFormMnemo::SetPointLevelRequested, this, [this] { RequestSetPoint(SetPoint::Level); });
+
     m_formMainMenu = new TFormMainMenu({
         {Action(QStringLiteral("ActionMnemo")), ActionIcons::Mnemo, QStringLiteral("F2")},
         {Action(QStringLiteral("ActionGraphGC_params")), ActionIcons::ParamsGraph, QStringLiteral("F3")},
@@ -305,7 +316,29 @@ void TFormMain::CreateChildWindows()
     about->setEnabled(true);
     connect(about, &QAction::triggered, this, [this] { MessageBoxes::ExecModal(m_formAbout); });
 
+    auto *logView = new TFormLogView(*m_session);
+    AddChild(logView);
+    QAction *printLog = Action(QStringLiteral("ActionPrintGCWorkReg"));
+    BindView(Action(QStringLiteral("ActionWorkLog")), logView, printLog);
+    printLog->setEnabled(true);
+    connect(printLog, &QAction::triggered, this, [logView] {
+        const QString picture = QStringLiteral("dd.mm.yyyy hh:nn");
+        logView->PrintLog({{QStringLiteral("[StartTime]"), FormatDateTime(picture, logView->PeriodStart())},
+                           {QStringLiteral("[StopTime]"), FormatDateTime(picture, logView->PeriodEnd())}});
+    });
+
+    auto *svodTable = new TFormSvodTable(*m_session);
+    AddChild(svodTable);
+    QAction *printSvod = Action(QStringLiteral("ActionPrintSvodTable"));
+    BindView(Action(QStringLiteral("ActionSvodTable")), svodTable, printSvod);
+    printSvod->setEnabled(true);
+    connect(printSvod, &QAction::triggered, svodTable, &TFormSvodTable::Print);
+
     m_formInputNewSet = new TFormInputNewSet(this);
+
+    auto *baseView = new TFormBaseView(*m_session);
+    AddChild(baseView);
+    BindView(Action(QStringLiteral("ActionBaseView")), baseView, nullptr);
 }
 
 void TFormMain::ShowView(QWidget *view)
