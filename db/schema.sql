@@ -23,7 +23,9 @@ CREATE TABLE IF NOT EXISTS pu_data (
   TNK1      DOUBLE,
   G_1T1     DOUBLE,
   BKK1      SMALLINT,
-  KEY pu_data_RecMoment (RecMoment)
+  -- Periods are read by RecMoment; the summary's counts and sums over RAB, RN and G_1T1
+  -- are answered from the index alone, without a lookup of every row.
+  KEY pu_data_RecMoment (RecMoment, RAB, RN, G_1T1)
 ) ENGINE=InnoDB;
 
 -- The control server's heartbeat: one row whose RecMoment it refreshes.
