@@ -71,6 +71,7 @@ TFormBaseView::TFormBaseView(DbSession &session, QWidget *parent)
     m_grid = new ReportGrid(BaseColumns());
     m_grid->setFont(ReportStyle::Font(ReportStyle::kMono, 13));
     m_grid->GroupHeader()->setFont(ReportStyle::Font(ReportStyle::kMono, 16));
+    m_grid->SetRowLines(1);
     auto *pages = new QTabWidget;
     pages->addTab(m_grid, QStringLiteral("Основная база данных"));
 

@@ -92,10 +92,12 @@ void TFormLogView::CreateControls()
     m_comboBox1->setInsertPolicy(QComboBox::NoInsert);
     m_comboBox1->addItems({QStringLiteral("Смена №1"), QStringLiteral("Смена №2"), QStringLiteral("Обе смены")});
     m_comboBox1->setCurrentIndex(2);
+    m_comboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_comboBox1->adjustSize();
     m_comboBox1->installEventFilter(this);
 
     m_grid = new ReportGrid(LogColumns(), this);
+    m_grid->SetRowLines(1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -87,7 +87,7 @@ void TFormSvodTable::CreateControls()
     m_grid = new ReportGrid(SvodColumns(), this);
     m_grid->setFont(ReportStyle::Font(ReportStyle::kSerif, 24));
     m_grid->GroupHeader()->setFont(ReportStyle::Font(ReportStyle::kSerif, 27));
-    m_grid->verticalHeader()->setDefaultSectionSize(kRowLines * m_grid->fontMetrics().lineSpacing() + 6);
+    m_grid->SetRowLines(kRowLines);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Display only: no focus, no selection, clicks pass through.

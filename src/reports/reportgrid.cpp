@@ -4,6 +4,7 @@
 #include "floatpicturedelegate.h"
 #include "groupheaderview.h"
 
+#include <QHeaderView>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -48,4 +49,9 @@ bool ReportGrid::Load(const QSqlDatabase &database, const QString &statement, QS
 void ReportGrid::Clear()
 {
     m_model.Clear();
+}
+
+void ReportGrid::SetRowLines(int lines)
+{
+    verticalHeader()->setDefaultSectionSize(lines * fontMetrics().lineSpacing() + 6);
 }

@@ -25,6 +25,8 @@ public:
     // `error` (when given) tells why.
     bool Load(const QSqlDatabase &database, const QString &statement, QString *error = nullptr);
     void Clear();
+    // Rows high enough for `lines` lines of the grid's font.
+    void SetRowLines(int lines);
 
 private:
     void ApplyWidths();
