@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "clientconfig.h"
 
+#include "common/colorgroups.h"
 #include "common/eventfifo.h"
 #include "common/inifile.h"
 #include "scramble.h"
@@ -16,18 +17,6 @@ namespace {
 const char *const kMain = "main";
 const char *const kMySql = "MySQL";
 
-struct GroupName
-{
-    const char *key;
-    const char *caption;
-};
-constexpr GroupName kGroups[TColorSets::kCount] = {
-    {"Condition", "Кондиция"},         {"NonCondition", "Некондиция"},
-    {"Water", "Техническая вода"},     {"HydroCyclone", "Гидроциклон"},
-    {"ShlamWater", "Шламовая вода"},   {"GC_mix", "Смесь"},
-    {"EBM_rotor", "Ротор ЭБМ"},        {"EBM_stator", "Статор ЭБМ"},
-    {"WaterCyrcle", "Брызгала"}};
-
 struct ConfigError
 {
 };
@@ -41,7 +30,7 @@ QString HexColor(int color)
 void LoadColorSet(const IniFile &ini, const QString &section, std::array<int, TColorSets::kCount> &set)
 {
     for (int i = 0; i < TColorSets::kCount; ++i) {
-        const QString text = ini.ReadString(section, GroupKey(i), HexColor(set[std::size_t(i)]));
+        const QString text = ini.ReadString(section, ColorGroups::Key(i), HexColor(set[std::size_t(i)]));
         int value = 0;
         if (!IniFile::ParseInteger(text, &value))
             return;
@@ -52,7 +41,7 @@ void LoadColorSet(const IniFile &ini, const QString &section, std::array<int, TC
 void SaveColorSet(IniFile &ini, const QString &section, const std::array<int, TColorSets::kCount> &set)
 {
     for (int i = 0; i < TColorSets::kCount; ++i)
-        ini.WriteString(section, GroupKey(i), HexColor(set[std::size_t(i)]));
+        ini.WriteString(section, ColorGroups::Key(i), HexColor(set[std::size_t(i)]));
 }
 
 void ReadSettings(TClientSettings &s, const IniFile &ini, const LoginPrompt &prompt)
@@ -150,16 +139,6 @@ void SaveColorSets(const TColorSets &colors, const QString &fileName)
     ini.WriteInteger(labels, QStringLiteral("FontSize"), colors.LabelFontSize);
     ini.WriteInteger(labels, QStringLiteral("FontColor"), colors.LabelFontColor);
     ini.UpdateFile();
-}
-
-QString GroupKey(int index)
-{
-    return QLatin1String(kGroups[index].key);
-}
-
-QString GroupCaption(int index)
-{
-    return QString::fromUtf8(kGroups[index].caption);
 }
 
 } // namespace ClientConfig

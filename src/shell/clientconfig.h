@@ -31,8 +31,4 @@ void SaveConfig(const TClientSettings &settings, const QString &fileName);
 void LoadColorSets(TColorSets &colors, const QString &fileName);
 void SaveColorSets(const TColorSets &colors, const QString &fileName);
 
-// The captions and INI keys of the nine colour groups.
-QString GroupKey(int index);
-QString GroupCaption(int index);
-
 } // namespace ClientConfig
