@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "diagramappearance.h"
+#include "elementgroups.h"
+#include "lookuptable.h"
+#include "rockballfeeder.h"
+
+#include <QWidget>
+
+class LiveState;
+class QTimer;
+class TAniTrans;
+class TColumnMixer;
+class TEBM;
+class TFlake;
+class TGFlake;
+class TOutField;
+class TPump;
+class TWaterMEO;
+
+// The live diagram of the heavy-media circuit: about 150 elements laid out by the
+// layout "FormMnemo.json" on a black 1278 x 926 surface. Ten times a second (Timer1)
+// it takes the newest process row that the main window keeps, writes the values into
+// the value fields, collectors and actuators, runs the conveyor, the magnetic
+// separator and the mixer while the plant works, and gives the element groups the
+// running or the standing colour set when the hydrocyclone starts or stops. The
+// current and set density fields and the set level field ask for new set points.
+class TFormMnemo : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The values of one process row that the diagram shows.
+    struct Values
+    {
+        double URKS = 0, URNS = 0, URNSZ = 0, PLS = 0, PLSZ = 0, VODA1 = 0, VODA2 = 0;
+        double DSUS = 0, RAB = 0, RN = 0, TNK1 = 0;
+        int BKK1 = 0;
+    };
+
+    static constexpr int kDesignWidth = 1278;
+    static constexpr int kDesignHeight = 926;
+    static constexpr int kTickInterval = 100;
+
+    // Builds the elements, creates the folder "config" and loads the saved looks; the
+    // program folder is the current directory.
+    explicit TFormMnemo(const LiveState &live, QWidget *parent = nullptr);
+    ~TFormMnemo() override;
+
+    QString AppearanceFile() const { return m_appearanceFile; }
+    QTimer *Timer1() const { return m_timer1; }
+    QTimer *TimerBubble() const { return m_timerBubble; }
+    bool Running() const { return m_running; }
+    qint64 StepCounter() const { return m_feeder.Count(); }
+    // The element of the layout with that Name, or nullptr.
+    template <class T>
+    T *Element(const QString &name) const { return findChild<T *>(name); }
+
+    // Size of the conveyor's coal heaps for a feed in t/h.
+    double CoalSize(double feed) const { return m_coalSize.Value(feed); }
+
+    // Gives the groups the colour set of the current running state: OnColors while the
+    // hydrocyclone runs, OffColors while it stands. Unless forced, only when the
+    // running state changed since the colours were last given.
+    void RecolourGroups(bool force);
+
+    // Loads the saved looks of pipes, value fields and captions, binding them to the
+    // appearance editors through the edit binding when one is set. Run at
+    // construction and after every switch of the appearance edit mode.
+    void ApplyAppearance();
+    void SetEditBinding(DiagramAppearance::EditBinding binding);
+
+signals:
+    void SetPointDensityRequested();
+    void SetPointLevelRequested();
+
+public slots:
+    void Timer1Timer();
+    void OutField_PLSZClick();
+    void OutField_NSZ_levelClick();
+
+private:
+    void LoadLayout();
+    void BindElements();
+    void BindSetPointFields();
+    Values ReadValues(bool linkLost) const;
+    void ShowValues(const Values &values);
+    void ShowLevels(const Values &values);
+    void RunMachines(const Values &values);
+    template <class T>
+    T *Bound(const char *name) const;
+
+    const LiveState &m_live;
+    QString m_appearanceFile;
+    DiagramAppearance::EditBinding m_editBinding;
+    QTimer *m_timer1;
+    QTimer *m_timerBubble;
+    ElementGroups m_groups;
+    LookupTable m_coalSize;
+    RockBallFeeder m_feeder;
+    bool m_running = false;
+    bool m_appliedRunning = false;
+
+    TOutField *m_outFieldPLS = nullptr;
+    TOutField *m_outFieldPLSZ = nullptr;
+    TOutField *m_outFieldKSLevel = nullptr;
+    TOutField *m_outFieldNSLevel = nullptr;
+    TOutField *m_outFieldNSZLevel = nullptr;
+    TOutField *m_outFieldVODA1 = nullptr;
+    TOutField *m_outFieldVODA2 = nullptr;
+    TOutField *m_outFieldDSUS = nullptr;
+    TOutField *m_outFieldDSUSFlip = nullptr;
+    TOutField *m_outFieldTNK = nullptr;
+    TFlake *m_flakeKS = nullptr;
+    TFlake *m_flakeNS = nullptr;
+    TWaterMEO *m_waterMEOVODA1 = nullptr;
+    TWaterMEO *m_waterMEOVODA2 = nullptr;
+    TWaterMEO *m_waterMEODSUS = nullptr;
+    TAniTrans *m_aniTrans1 = nullptr;
+    TEBM *m_ebm1 = nullptr;
+    TColumnMixer *m_columnMixer1 = nullptr;
+    TGFlake *m_gFlakeREG = nullptr;
+    TPump *m_pumpKS = nullptr;
+    TPump *m_pumpNS = nullptr;
+};
