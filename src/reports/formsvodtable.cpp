@@ -29,7 +29,8 @@ constexpr int kRowCount = 4;
 
 const char *const kPrintHeader =
     "<p>&nbsp;</p>"
-    "<p align=\"center\" style=\"font-family:'Times New Roman'; font-size:20pt;\">[CAPTION]</p>"
+    "<p align=\"center\" style=\"font-family:'Times New Roman'; font-size:20pt; white-space:pre-wrap;\">"
+    "[CAPTION]</p>"
     "<p style=\"font-family:Arial; font-size:8pt;\">&nbsp;</p>";
 
 QList<GridColumn> SvodColumns()

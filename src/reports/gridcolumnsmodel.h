@@ -43,7 +43,6 @@ class GridColumnsModel : public QAbstractTableModel
 public:
     explicit GridColumnsModel(const QList<GridColumn> &columns, QObject *parent = nullptr);
 
-    const QList<GridColumn> &Columns() const { return m_columns; }
     // Takes the executed query and fetches all its rows.
     void Load(QSqlQuery &&query);
     // No rows (the result set closed).

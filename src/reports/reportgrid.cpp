@@ -21,16 +21,10 @@ ReportGrid::ReportGrid(const QList<GridColumn> &columns, QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(true);
-    for (int i = 0; i < columns.size(); ++i)
+    for (int i = 0; i < columns.size(); ++i) {
         setItemDelegateForColumn(i, new FloatPictureDelegate(columns[i].picture, this));
-    ApplyWidths();
-}
-
-void ReportGrid::ApplyWidths()
-{
-    const QList<GridColumn> &columns = m_model.Columns();
-    for (int i = 0; i < columns.size(); ++i)
         setColumnWidth(i, columns[i].width);
+    }
 }
 
 bool ReportGrid::Load(const QSqlDatabase &database, const QString &statement, QString *error)

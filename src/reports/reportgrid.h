@@ -19,7 +19,6 @@ class ReportGrid : public QTableView
 public:
     explicit ReportGrid(const QList<GridColumn> &columns, QWidget *parent = nullptr);
 
-    GridColumnsModel &Model() { return m_model; }
     GroupHeaderView *GroupHeader() const { return m_header; }
     // Runs the statement and shows its rows. On failure the grid is left empty and
     // `error` (when given) tells why.
@@ -29,8 +28,6 @@ public:
     void SetRowLines(int lines);
 
 private:
-    void ApplyWidths();
-
     GridColumnsModel m_model;
     GroupHeaderView *m_header;
 };
