@@ -5,6 +5,9 @@
 
 namespace {
 constexpr qint64 kMsPerDay = 86400000;
+// Day counts beyond this (hundreds of millions of years) name no moment; they come only
+// from damaged data and read as the zero moment, like counts that are not finite.
+constexpr double kMaxDays = 1e11;
 
 qint64 EpochJulianDay()
 {
@@ -14,13 +17,15 @@ qint64 EpochJulianDay()
 
 double DateTimeToDays(const QDateTime &moment)
 {
+    if (!moment.isValid())
+        return 0.0;
     const qint64 day = moment.date().toJulianDay() - EpochJulianDay();
     return double(day) + double(moment.time().msecsSinceStartOfDay()) / double(kMsPerDay);
 }
 
 QDateTime DaysToDateTime(double days)
 {
-    if (!std::isfinite(days))
+    if (!std::isfinite(days) || std::fabs(days) > kMaxDays)
         return ZeroDateTime();
     // Negative values keep the time of day as a positive fraction after the whole days.
     const double whole = std::trunc(days);
