@@ -1,0 +1,572 @@
+// SPDX-License-Identifier: MIT
+#include "formgraphbase.h"
+
+#include "common/colorvalues.h"
+#include "common/datetimedays.h"
+#include "common/eventfifo.h"
+#include "common/inifile.h"
+#include "common/programstate.h"
+#include "common/shiftperiod.h"
+#include "elements/arrow.h"
+#include "elements/elementfont.h"
+#include "elements/elementpen.h"
+#include "elements/label.h"
+#include "elements/panel.h"
+#include "layoutelement.h"
+#include "plantdata/dbsession.h"
+#include "plantdata/plantqueries.h"
+#include "trendchart/levelgraph.h"
+#include "trendtime.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTimer>
+#include <QToolButton>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+constexpr int kTimerInterval = 30000;
+constexpr int kFifthTick = 4;                  // ticks counted before the fifth one
+constexpr qint64 kFillStepMs = 10 * 1000;      // samples laid down between two rows
+constexpr qint64 kGapMs = 5 * 60 * 1000;       // a longer silence breaks the curve
+constexpr int kEventsEveryRows = 20;
+constexpr int kRepaintEveryRows = 60;
+constexpr double kLowestYMax = 5;
+constexpr int kMaxZoomIndex = 9;
+constexpr int kLegendColumnMargin = 15;
+constexpr int kZoomButtonMargin = 16;
+constexpr int kMaxLegendSeries = 5;
+
+const QString kConfigFolder = QStringLiteral("config");
+
+QFont PixelFont(const QString &family, int pixelSize, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// A caption's font from config/<name of its container>.INI, section = its name.
+void LoadLabelFont(TLabel *label)
+{
+    const QString container = label->parentWidget() ? label->parentWidget()->objectName() : QString();
+    const IniFile ini(kConfigFolder + QLatin1Char('/') + container + QStringLiteral(".INI"));
+    const QString section = label->objectName();
+    ElementFont *font = label->GetFont();
+    font->SetColor(ini.ReadInteger(section, QStringLiteral("FontColor"), font->GetColor()));
+    font->SetSize(ini.ReadInteger(section, QStringLiteral("FontSize"), font->GetSize()));
+    font->SetName(ini.ReadString(section, QStringLiteral("FontName"), font->GetName()));
+}
+
+QString LimitsSection(const TLevelGraph *chart)
+{
+    return chart->objectName() + QStringLiteral("Limits");
+}
+}
+
+TFormGraphBase::TFormGraphBase(DbSession &session, const Spec &spec, QWidget *parent)
+    : QWidget(parent)
+    , m_session(session)
+    , m_spec(spec)
+{
+    setObjectName(spec.name);
+    setWindowTitle(spec.caption);
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ToQColor(ColorValues::clMoneyGreen));
+    setPalette(background);
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, false));
+    LoadWindowLayout(this, spec.layoutFile);
+    CreateControls();
+
+    m_dateTimePicker1->setDate(m_clock().date());
+    m_comboBox1->setCurrentIndex(2);
+    m_settingsFile = QDir::current().absoluteFilePath(kConfigFolder + QLatin1Char('/') + spec.name
+                                                      + QStringLiteral(".INI"));
+    QDir::current().mkpath(kConfigFolder);
+    FillChartList();
+    SetupElements();
+    m_zoomFlags.fill(false, m_charts.size());
+    ReadSettings();
+    SetupSeriesPens();
+    m_reloadPending = true;
+
+    m_timerUpdate = new QTimer(this);
+    m_timerUpdate->setObjectName(QStringLiteral("TimerUpdate"));
+    m_timerUpdate->setInterval(kTimerInterval);
+    connect(m_timerUpdate, &QTimer::timeout, this, &TFormGraphBase::TimerUpdateTimer);
+    m_timerUpdate->start();
+}
+
+TFormGraphBase::~TFormGraphBase()
+{
+    WriteSettings();
+}
+
+void TFormGraphBase::CreateControls()
+{
+    m_windowAlign = new ControlAlign(this);
+    CreateTopPanel();
+
+    m_butReload = new QPushButton(QStringLiteral("Обновить"), this);
+    m_butReload->setObjectName(QStringLiteral("ButReload"));
+    m_butReload->move(-100, 0);
+    m_butReload->setFocusPolicy(Qt::NoFocus);
+    connect(m_butReload, &QPushButton::clicked, this, &TFormGraphBase::Reload);
+
+    m_waitPanel = LayoutElement<TPanel>(this, QStringLiteral("WaitPanel"));
+    m_waitPanel->hide();
+
+    if (m_spec.createPointWindow) {
+        m_cmdShowSatellite = new QAction(QStringLiteral("Показать цифровые значения"), this);
+        m_cmdShowSatellite->setObjectName(QStringLiteral("CmdShowSatellite"));
+        connect(m_cmdShowSatellite, &QAction::triggered, this, &TFormGraphBase::CmdShowSatelliteClick);
+    }
+}
+
+// The heading band: an empty coloured cell, the heading, and the date and shift boxes
+// at the right.
+void TFormGraphBase::CreateTopPanel()
+{
+    m_panelTop = LayoutElement<TPanel>(this, QStringLiteral("PanelTop"));
+    m_windowAlign->SetAlign(m_panelTop, ControlAlign::alTop);
+    auto *topAlign = new ControlAlign(m_panelTop);
+    topAlign->SetAlign(LayoutElement<TLabel>(this, QStringLiteral("LabelLeft")), ControlAlign::alLeft);
+    auto *panelTopRight = LayoutElement<TPanel>(this, QStringLiteral("PanelTopRight"));
+    topAlign->SetAlign(panelTopRight, ControlAlign::alRight);
+    topAlign->SetAlign(LayoutElement<TLabel>(this, QStringLiteral("LabelTop")), ControlAlign::alClient);
+
+    m_dateTimePicker1 = new QDateEdit(panelTopRight);
+    m_dateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    m_dateTimePicker1->setGeometry(1, 5, 104, 27);
+    m_dateTimePicker1->setCalendarPopup(true);
+    m_dateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+
+    m_comboBox1 = new QComboBox(panelTopRight);
+    m_comboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    m_comboBox1->addItems({QStringLiteral("Смена №1"), QStringLiteral("Смена №2"), QStringLiteral("Обе смены")});
+    m_comboBox1->setGeometry(106, 5, 104, 27);
+}
+
+void TFormGraphBase::FillChartList()
+{
+    for (const ChartSpec &chartSpec : std::as_const(m_spec.charts)) {
+        auto *chart = LayoutElement<TLevelGraph>(this, chartSpec.name);
+        m_charts.append(chart);
+        m_windowAlign->SetAlign(chart, chartSpec.align);
+        auto *chartAlign = new ControlAlign(chart);
+        for (TLabel *label : chart->findChildren<TLabel *>(Qt::FindDirectChildrenOnly)) {
+            if (label->objectName().startsWith(QStringLiteral("LabelTitle")))
+                chartAlign->SetAlign(label, ControlAlign::alTop);
+        }
+        m_chartAligns.append(chartAlign);
+        connect(chart, &TLevelGraph::OnChange, this, &TFormGraphBase::OnCursorMove);
+        if (m_cmdShowSatellite) {
+            chart->setContextMenuPolicy(Qt::ActionsContextMenu);
+            chart->addAction(m_cmdShowSatellite);
+        }
+    }
+    CreateZoomButtons();
+}
+
+void TFormGraphBase::CreateZoomButtons()
+{
+    m_zoomButtons.fill(nullptr, m_charts.size());
+    for (const ZoomButtonSpec &zoom : std::as_const(m_spec.zoomButtons)) {
+        auto *button = new QToolButton(m_charts.at(zoom.chartIndex));
+        button->setObjectName(zoom.name);
+        button->setText(QStringLiteral("[]"));
+        button->setFont(PixelFont(QStringLiteral("Courier New"), 11, true));
+        button->setToolTip(QStringLiteral("Развернуть график на весь экран"));
+        button->setGeometry(769, 3, 18, 14);
+        button->setFocusPolicy(Qt::NoFocus);
+        const int index = zoom.chartIndex;
+        connect(button, &QToolButton::clicked, this, [this, index] { InverseZoom(index); });
+        m_zoomButtons[index] = button;
+    }
+}
+
+void TFormGraphBase::SetupElements()
+{
+    for (TArrow *arrow : findChildren<TArrow *>()) {
+        arrow->SetConfigName(m_settingsFile);
+        arrow->LoadConfig(QString());
+    }
+    for (TLabel *label : findChildren<TLabel *>()) {
+        if (label->metaObject() == &TLabel::staticMetaObject)
+            LoadLabelFont(label);
+    }
+}
+
+// Series 0 of every chart takes the window's series colour; then the legend arrows
+// "ArrowLegend<k+1><j>" give their colour and width to series j-1 of chart k. The work
+// pen carries the last width given to it from one chart to the next.
+void TFormGraphBase::SetupSeriesPens()
+{
+    ElementPen work(m_spec.seriesPenColor, m_spec.seriesPenWidth);
+    for (int k = 0; k < m_charts.size(); ++k) {
+        TLevelGraph *chart = m_charts.at(k);
+        work.SetColor(m_spec.seriesPenColor);
+        chart->SetGraphPen(0, &work);
+        for (int j = 1; j <= kMaxLegendSeries; ++j) {
+            const auto *arrow = findChild<TArrow *>(QStringLiteral("ArrowLegend%1%2").arg(k + 1).arg(j));
+            if (!arrow)
+                break;
+            work.SetWidth(arrow->GetArrowWidth());
+            work.SetColor(arrow->GetColor());
+            chart->SetGraphPen(j - 1, &work);
+        }
+    }
+}
+
+void TFormGraphBase::ReadSettings()
+{
+    const IniFile ini(m_settingsFile);
+    for (TLevelGraph *chart : std::as_const(m_charts)) {
+        const QString section = LimitsSection(chart);
+        chart->SetYMin(ini.ReadFloat(section, QStringLiteral("YMin"), chart->GetYMin()));
+        chart->SetYMax(ini.ReadFloat(section, QStringLiteral("YMax"), chart->GetYMax()));
+        chart->SetYLabelStep(ini.ReadFloat(section, QStringLiteral("YLabelStep"), chart->GetYLabelStep()));
+        if (!chart->GetShowRightScale())
+            continue;
+        chart->SetRightYMin(ini.ReadFloat(section, QStringLiteral("RightYMin"), chart->GetRightYMin()));
+        chart->SetRightYMax(ini.ReadFloat(section, QStringLiteral("RightYMax"), chart->GetRightYMax()));
+        chart->SetRightScaleStep(ini.ReadFloat(section, QStringLiteral("RightScaleStep"), chart->GetRightScaleStep()));
+    }
+}
+
+void TFormGraphBase::WriteSettings() const
+{
+    IniFile ini(m_settingsFile);
+    for (const TLevelGraph *chart : m_charts) {
+        const QString section = LimitsSection(chart);
+        ini.WriteFloat(section, QStringLiteral("YMin"), chart->GetYMin());
+        ini.WriteFloat(section, QStringLiteral("YMax"), chart->GetYMax());
+        ini.WriteFloat(section, QStringLiteral("YLabelStep"), chart->GetYLabelStep());
+        if (!chart->GetShowRightScale())
+            continue;
+        ini.WriteFloat(section, QStringLiteral("RightYMin"), chart->GetRightYMin());
+        ini.WriteFloat(section, QStringLiteral("RightYMax"), chart->GetRightYMax());
+        ini.WriteFloat(section, QStringLiteral("RightScaleStep"), chart->GetRightScaleStep());
+    }
+    ini.UpdateFile();
+}
+
+void TFormGraphBase::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+// A quarter of the free height for each chart docked at the top or bottom (the
+// client-docked one takes the rest), the zoom buttons at the right edge, the wait
+// panel in the middle and the legends in a column at the right.
+void TFormGraphBase::FormResize()
+{
+    const int share = (height() - m_panelTop->height() - 10) / 4;
+    for (int k = 0; k < m_charts.size(); ++k) {
+        m_charts.at(k)->resize(m_charts.at(k)->width(), share);
+        if (QToolButton *button = m_zoomButtons.at(k))
+            button->move(width() - button->width() - kZoomButtonMargin, button->y());
+    }
+    m_waitPanel->move((width() - m_waitPanel->width()) / 2, (height() - m_waitPanel->height()) / 2);
+    if (const auto *first = findChild<TLabel *>(QStringLiteral("LabelLegend11"))) {
+        const int x = width() - first->width() - kLegendColumnMargin;
+        for (QWidget *widget : findChildren<QWidget *>()) {
+            if (widget->objectName().contains(QStringLiteral("Legend")))
+                widget->move(x, widget->y());
+        }
+    }
+    m_windowAlign->Realign();
+}
+
+void TFormGraphBase::LayoutCharts()
+{
+    const qsizetype count = m_spec.fullLayout.size();
+    if (count == 0)
+        return;
+    const int share = (height() - m_panelTop->height() - 20) / int(count);
+    for (qsizetype k = 0; k < count; ++k) {
+        TLevelGraph *chart = m_charts.at(k);
+        const Placement &place = m_spec.fullLayout.at(k);
+        const bool bottom = k == count - 1;
+        m_windowAlign->SetAlign(chart, place.align);
+        chart->resize(chart->width(), share + place.extraHeight);
+        chart->SetGraphSubHeight(bottom ? 30 : 10);
+        chart->SetShowScaleX(bottom);
+        chart->show();
+    }
+    m_windowAlign->Realign();
+}
+
+void TFormGraphBase::ZoomOn(int ix)
+{
+    for (int k = 0; k < m_charts.size(); ++k) {
+        TLevelGraph *chart = m_charts.at(k);
+        const bool zoomed = k == ix;
+        m_windowAlign->SetAlign(chart, zoomed ? ControlAlign::alClient : ControlAlign::alNone);
+        chart->setVisible(zoomed);
+        chart->SetShowScaleX(zoomed);
+        chart->SetGraphSubHeight(zoomed ? 30 : 10);
+    }
+    m_windowAlign->Realign();
+}
+
+void TFormGraphBase::InverseZoom(int ix)
+{
+    if (ix < 0 || ix > kMaxZoomIndex || ix >= m_charts.size())
+        return;
+    try {
+        if (m_zoomFlags.at(ix))
+            LayoutCharts();
+        else
+            ZoomOn(ix);
+        m_zoomFlags[ix] = !m_zoomFlags.at(ix);
+    } catch (const std::exception &) {
+        LogError(FailureText("InverseZoom( int ix )"));
+    }
+}
+
+bool TFormGraphBase::ZoomFlag(int ix) const
+{
+    return ix >= 0 && ix < m_zoomFlags.size() && m_zoomFlags.at(ix);
+}
+
+// The operator moved the cursor of one chart: the others follow. Writing CursorTime
+// fires no OnChange, so this does not echo.
+void TFormGraphBase::OnCursorMove(TLevelGraph *sender)
+{
+    for (TLevelGraph *chart : std::as_const(m_charts)) {
+        if (chart != sender)
+            chart->SetCursorTime(sender->GetCursorTime());
+    }
+}
+
+void TFormGraphBase::ActiveViewChanged(QWidget *view)
+{
+    m_activeViewKnown = true;
+    m_activeView = view;
+}
+
+bool TFormGraphBase::IsActiveView() const
+{
+    return m_activeView && (m_activeView == this || m_activeView->isAncestorOf(this));
+}
+
+void TFormGraphBase::CmdShowSatelliteClick()
+{
+    if (!m_spec.createPointWindow)
+        return;
+    if (!m_pointWindow)
+        m_pointWindow = m_spec.createPointWindow(this);
+    m_pointWindow->show();
+}
+
+void TFormGraphBase::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_butReload->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TFormGraphBase::Reload()
+{
+    m_reloadPending = false;
+    m_shiftNo = m_comboBox1->currentIndex() + 1;
+    if (m_shiftNo < 1 || m_shiftNo > 3) {
+        m_comboBox1->setCurrentIndex(2);
+        m_shiftNo = 3;
+    }
+    if (m_loading)
+        return;
+    m_loading = true;
+    try {
+        m_periodDate = m_dateTimePicker1->date();
+        const TClientSettings &settings = ClientSettings();
+        const Period period = ShiftPeriod(m_periodDate, m_shiftNo, settings.FirstChangeStart, settings.DateIncrement);
+        m_periodStart = DateTimeToDays(period.start);
+        m_periodStop = DateTimeToDays(period.end);
+        SetIntervals();
+        m_lastLoaded = m_periodStart - kOneMinute;
+        ShowWaitPanel(true);
+        QCoreApplication::processEvents();
+        QSqlQuery query(m_session.Database());
+        if (OpenRows(query, m_periodStart)) {
+            LoadRows(query);
+            ShowWaitPanel(false);
+            FinishCharts();
+        } else {
+            ShowWaitPanel(false);
+            RepaintCharts();
+        }
+    } catch (const std::exception &) {
+        LogError(FailureText("Reload()"));
+    }
+    // Also after a failure, so that the panel does not stay over the charts.
+    ShowWaitPanel(false);
+    m_loading = false;
+}
+
+// Every chart gets the period as its interval, the cursor in the middle, an empty
+// table and a time grid of one hour for a shift or two hours for the whole day.
+void TFormGraphBase::SetIntervals()
+{
+    const double gridStep = (m_shiftNo == 3 ? 2 : 1) / 24.0;
+    for (TLevelGraph *chart : std::as_const(m_charts)) {
+        chart->SetXLabelStep(gridStep);
+        chart->SetNewIntervalAccepted(false);
+        chart->SetNewStartTime(m_periodStart);
+        chart->SetNewStopTime(m_periodStop);
+        chart->SetNewCursorTime((m_periodStart + m_periodStop) / 2);
+        chart->SetNewIntervalAccepted(true);
+        chart->ResetData();
+        chart->CalcRegion();
+    }
+}
+
+void TFormGraphBase::CheckForUpdates()
+{
+    if (m_loading)
+        return;
+    m_loading = true;
+    try {
+        QSqlQuery query(m_session.Database());
+        if (OpenRows(query, m_lastLoaded)) {
+            LoadRows(query);
+            FinishCharts();
+        } else {
+            ShowWaitPanel(false);
+            query.finish();
+        }
+    } catch (const std::exception &) {
+        LogError(FailureText("CheckForUpdates()."));
+    }
+    m_loading = false;
+}
+
+void TFormGraphBase::TimerUpdateTimer()
+{
+    if (!m_session.Connected() || m_timerBusy)
+        return;
+    m_timerBusy = true;
+    try {
+        if (m_tickCount++ == kFifthTick)
+            m_reloadPending = true;
+        if (m_reloadPending) {
+            Reload();
+        } else {
+            const double now = DateTimeToDays(m_clock());
+            if (m_periodStart < now && now < m_periodStop && now - m_lastLoaded > kOneMinute)
+                CheckForUpdates();
+        }
+    } catch (const std::exception &) {
+        LogError(FailureText("TimerUpdateTimer"));
+    }
+    m_timerBusy = false;
+}
+
+void TFormGraphBase::ShowWaitPanel(bool show)
+{
+    m_waitPanel->setVisible(show);
+    if (show)
+        m_waitPanel->raise();
+}
+
+// Runs the statement for the rows from `from` to the end of the period; true when it
+// gave at least one row (the query then stands on it).
+bool TFormGraphBase::OpenRows(QSqlQuery &query, double from) const
+{
+    query.setForwardOnly(true);
+    const QString statement = QLatin1String(PlantQueries::kProcessRows)
+                              + PeriodCondition(DaysToDateTime(from), DaysToDateTime(m_periodStop))
+                              + QLatin1String(PlantQueries::kOrderByMoment);
+    if (!query.exec(statement))
+        throw std::runtime_error(query.lastError().text().toStdString());
+    return query.next();
+}
+
+// Merges the rows, oldest first, into the charts. Each row's values are laid down
+// every ten seconds from the previous row's last sample time up to just before its
+// own time, so one-minute rows join into a continuous curve; after a silence of more
+// than five minutes (and for the first row of a batch) a row is merged at its own
+// time only, which leaves a gap.
+void TFormGraphBase::LoadRows(QSqlQuery &query)
+{
+    struct Feed
+    {
+        TLevelGraph *chart;
+        int series;
+        int column;
+    };
+    const QSqlRecord record = query.record();
+    const int momentColumn = record.indexOf(QStringLiteral("RecMoment"));
+    std::vector<Feed> feeds;
+    for (int k = 0; k < m_charts.size(); ++k) {
+        const QStringList &columns = m_spec.charts.at(k).columns;
+        for (int series = 0; series < columns.size(); ++series)
+            feeds.push_back({m_charts.at(k), series, record.indexOf(columns.at(series))});
+    }
+    for (const Feed &feed : feeds) {
+        if (feed.column < 0 || momentColumn < 0)
+            throw std::runtime_error("pu_data lacks a column of the charts");
+    }
+
+    std::vector<double> values(feeds.size());
+    qint64 previous = 0;
+    int row = 0;
+    do {
+        if (row % kEventsEveryRows == 0)
+            QCoreApplication::processEvents();
+        const qint64 moment = DaysToMs(DateTimeToDays(query.value(momentColumn).toDateTime()));
+        qint64 sample = moment;
+        if (row > 0 && moment - previous <= kGapMs)
+            sample = previous;
+        for (size_t f = 0; f < feeds.size(); ++f)
+            values[f] = query.value(feeds[f].column).toDouble();
+        do {
+            m_lastLoaded = MsToDays(sample);
+            for (size_t f = 0; f < feeds.size(); ++f)
+                feeds[f].chart->AddPoint(feeds[f].series, m_lastLoaded, values[f], false);
+            previous = sample;
+            sample += kFillStepMs;
+        } while (sample < moment);
+        if (row % kRepaintEveryRows == 0)
+            RepaintCharts();
+        ++row;
+    } while (query.next());
+    emit RowsLoaded();
+}
+
+void TFormGraphBase::RepaintCharts()
+{
+    for (TLevelGraph *chart : std::as_const(m_charts))
+        chart->UpdateChanges();
+}
+
+// After a batch: repaint, and keep at least 5 as the top of every value axis.
+void TFormGraphBase::FinishCharts()
+{
+    for (TLevelGraph *chart : std::as_const(m_charts)) {
+        chart->UpdateChanges();
+        if (chart->GetYMax() < kLowestYMax)
+            chart->SetYMax(kLowestYMax);
+    }
+}
+
+QString TFormGraphBase::FailureText(const char *method) const
+{
+    return QStringLiteral("Ошибка в %1::%2").arg(QLatin1String(metaObject()->className()), QLatin1String(method));
+}

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "controlalign.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class DbSession;
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QPushButton;
+class QSqlQuery;
+class QTimer;
+class QToolButton;
+class TLabel;
+class TLevelGraph;
+class TPanel;
+
+// What the three trend windows share: the heading band with the date and shift
+// choice, the stacked charts with their titles, zoom buttons and legends, the wait
+// panel, the period reload and the incremental update from pu_data with its
+// 30-second timer, the value-axis limits kept in config/<window>.INI, the full and the
+// zoomed chart layout, the coupled chart cursors and the context menu that opens the
+// window's point window. A subclass gives its layout and its data as a Spec.
+class TFormGraphBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // One chart of the window: its component name, the pu_data column of each of its
+    // series (series 0 first) and how it is docked in the designed layout.
+    struct ChartSpec
+    {
+        QString name;
+        QStringList columns;
+        ControlAlign::Align align;
+    };
+    // A chart's place in the full layout: its dock and its height relative to the
+    // share h of the free height that each chart gets.
+    struct Placement
+    {
+        ControlAlign::Align align;
+        int extraHeight;
+    };
+    struct ZoomButtonSpec
+    {
+        QString name;
+        int chartIndex;
+    };
+    struct Spec
+    {
+        QString name;                        // component name; the settings file is config/<name>.INI
+        QString caption;
+        QString layoutFile;                  // JSON layout of the window's elements
+        QList<ChartSpec> charts;             // the chart list, in its fixed order
+        QList<Placement> fullLayout;         // empty: the window keeps its designed layout
+        QList<ZoomButtonSpec> zoomButtons;
+        int seriesPenColor;                  // series 0 of every chart, unless a legend arrow says otherwise
+        int seriesPenWidth;
+        // Creates the window's point window; empty when the window has none (and no
+        // context menu).
+        std::function<QWidget *(TFormGraphBase *owner)> createPointWindow;
+    };
+
+    TFormGraphBase(DbSession &session, const Spec &spec, QWidget *parent = nullptr);
+    // Keeps the charts' value-axis limits in the settings file.
+    ~TFormGraphBase() override;
+
+    const QList<TLevelGraph *> &Charts() const { return m_charts; }
+    QDateEdit *DateTimePicker1() const { return m_dateTimePicker1; }
+    QComboBox *ComboBox1() const { return m_comboBox1; }
+    TPanel *WaitPanel() const { return m_waitPanel; }
+    QString SettingsFileName() const { return m_settingsFile; }
+
+    // The period of the last reload, the shift it was chosen with (1, 2, or 3 for the
+    // whole shift day) and the time of the last sample merged into the charts.
+    QDate PeriodDate() const { return m_periodDate; }
+    int ShiftNo() const { return m_shiftNo; }
+    double PeriodStart() const { return m_periodStart; }
+    double PeriodStop() const { return m_periodStop; }
+    double LastLoaded() const { return m_lastLoaded; }
+    bool IsLoading() const { return m_loading; }
+
+    // The full layout of the charts: every chart shown, the free height shared among
+    // them, time labels on the bottom one only. The main window runs it each time it
+    // brings the window to front.
+    void LayoutCharts();
+    // Enlarges chart ix to the whole window, or restores the full layout when it is
+    // enlarged already.
+    void InverseZoom(int ix);
+    bool ZoomFlag(int ix) const;
+
+    // Whether the main window has named its active view yet, and whether that view is
+    // this window (the point window hides itself otherwise).
+    bool ActiveViewKnown() const { return m_activeViewKnown; }
+    bool IsActiveView() const;
+    QWidget *PointWindow() const { return m_pointWindow; }
+
+    // Replaces the clock that decides whether the chosen period is the current one.
+    void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+public slots:
+    // Full load of the period chosen by the date and shift boxes (Enter runs it).
+    void Reload();
+    // Merges the rows that arrived since the last sample merged.
+    void CheckForUpdates();
+    // The 30-second tick: the pending or fifth-tick reload, otherwise the update while
+    // the period is the current one.
+    void TimerUpdateTimer();
+    // The main window's active view has changed.
+    void ActiveViewChanged(QWidget *view);
+    // Loads the looks of the legend arrows (from the settings file) and the fonts of
+    // the captions (from config/<container>.INI).
+    void SetupElements();
+    // Shows the point window, creating it on first use.
+    void CmdShowSatelliteClick();
+
+signals:
+    // A batch of rows has been merged into the charts.
+    void RowsLoaded();
+
+protected:
+    TLevelGraph *Chart(int index) const { return m_charts.at(index); }
+    // The dock of the children of a chart (its title, and what a subclass adds).
+    ControlAlign *ChartAlign(int index) const { return m_chartAligns.at(index); }
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void CreateControls();
+    void CreateTopPanel();
+    void CreateZoomButtons();
+    void FillChartList();
+    void SetupSeriesPens();
+    void ReadSettings();
+    void WriteSettings() const;
+
+    void FormResize();
+    void ZoomOn(int ix);
+    void OnCursorMove(TLevelGraph *sender);
+
+    void SetIntervals();
+    void ShowWaitPanel(bool show);
+    bool OpenRows(QSqlQuery &query, double from) const;
+    void LoadRows(QSqlQuery &query);
+    void RepaintCharts();
+    void FinishCharts();
+    QString FailureText(const char *method) const;
+
+    DbSession &m_session;
+    Spec m_spec;
+    std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;
+
+    ControlAlign *m_windowAlign = nullptr;
+    TPanel *m_panelTop = nullptr;
+    QDateEdit *m_dateTimePicker1 = nullptr;
+    QComboBox *m_comboBox1 = nullptr;
+    QPushButton *m_butReload = nullptr;
+    TPanel *m_waitPanel = nullptr;
+    QTimer *m_timerUpdate = nullptr;
+    QAction *m_cmdShowSatellite = nullptr;
+    QWidget *m_pointWindow = nullptr;
+
+    QList<TLevelGraph *> m_charts;
+    QList<ControlAlign *> m_chartAligns;
+    QList<QToolButton *> m_zoomButtons;
+    QList<bool> m_zoomFlags;
+    QString m_settingsFile;
+
+    QDate m_periodDate;
+    int m_shiftNo = 3;
+    double m_periodStart = 0;
+    double m_periodStop = 0;
+    double m_lastLoaded = 0;
+    bool m_loading = false;
+    bool m_timerBusy = false;
+    bool m_reloadPending = true;
+    int m_tickCount = 0;
+
+    QPointer<QWidget> m_activeView;
+    bool m_activeViewKnown = false;
+};

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "formgraphhardparams.h"
+
+#include "common/colorvalues.h"
+#include "formhardparamspoint.h"
+
+namespace {
+TFormGraphBase::Spec HardParamsSpec()
+{
+    TFormGraphBase::Spec spec;
+    spec.name = QStringLiteral("FormGraphHardParams");
+    spec.caption = QStringLiteral("Параметры процесса обогащения в тяжелых средах");
+    spec.layoutFile = QStringLiteral(":/layouts/FormGraphHardParams.json");
+    spec.charts = {
+        {QStringLiteral("LevelGraphTNK"), {QStringLiteral("TNK1")}, ControlAlign::alTop},
+        {QStringLiteral("LevelGraphPLS"), {QStringLiteral("PLS"), QStringLiteral("PLSZ")}, ControlAlign::alClient},
+        {QStringLiteral("LevelGraphKlapan"), {QStringLiteral("VODA1")}, ControlAlign::alBottom},
+    };
+    spec.fullLayout = {{ControlAlign::alTop, 0}, {ControlAlign::alClient, -50}, {ControlAlign::alBottom, 20}};
+    spec.zoomButtons = {
+        {QStringLiteral("SButGraphZoom2"), 0},
+        {QStringLiteral("SButGraphZoom1"), 1},
+        {QStringLiteral("SButGraphZoom4"), 2},
+    };
+    spec.seriesPenColor = ColorValues::clRed;
+    spec.seriesPenWidth = 1;
+    spec.createPointWindow = [](TFormGraphBase *owner) -> QWidget * { return new TFormHardParamsPoint(owner); };
+    return spec;
+}
+}
+
+TFormGraphHardParams::TFormGraphHardParams(DbSession &session, QWidget *parent)
+    : TFormGraphBase(session, HardParamsSpec(), parent)
+{
+    resize(909, 549);
+}

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "formgraphbase.h"
+
+// The process-parameter trends: feed of raw coal (LevelGraphTNK), current and set
+// suspension density (LevelGraphPLS) and the dilution valve (LevelGraphKlapan), on the
+// money-green band, with the point window TFormHardParamsPoint.
+class TFormGraphHardParams : public TFormGraphBase
+{
+    Q_OBJECT
+
+public:
+    explicit TFormGraphHardParams(DbSession &session, QWidget *parent = nullptr);
+};

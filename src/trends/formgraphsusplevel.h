@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "formgraphbase.h"
+
+// The collector level trends: the КС and НС levels with the set НС level
+// (LevelGraphSuspLevel) and the level-regulating valve (LevelGraphKlapan), on the cream
+// band, with the point window TFormSuspLevelPoint.
+class TFormGraphSuspLevel : public TFormGraphBase
+{
+    Q_OBJECT
+
+public:
+    explicit TFormGraphSuspLevel(DbSession &session, QWidget *parent = nullptr);
+};

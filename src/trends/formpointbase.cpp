@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "formpointbase.h"
+
+#include "common/colorvalues.h"
+#include "common/formatdatetime.h"
+#include "elements/outfield.h"
+#include "formgraphbase.h"
+#include "layoutelement.h"
+#include "trendchart/levelgraph.h"
+#include "trendtime.h"
+
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+constexpr int kTimerInterval = 100;
+
+QToolButton *StepButton(QWidget *window, const QString &name, Qt::ArrowType arrow, const QString &hint,
+                        const QRect &place)
+{
+    auto *button = new QToolButton(window);
+    button->setObjectName(name);
+    button->setArrowType(arrow);
+    button->setToolTip(hint);
+    button->setGeometry(place);
+    return button;
+}
+}
+
+TFormPointBase::TFormPointBase(TFormGraphBase *owner, const Spec &spec)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+    , m_owner(owner)
+{
+    setObjectName(spec.name);
+    setWindowTitle(QStringLiteral("Текущая точка графика"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    setFont(font);
+    QPalette navy = palette();
+    navy.setColor(QPalette::WindowText, ToQColor(ColorValues::clNavy));
+    setPalette(navy);
+    setFixedSize(spec.clientSize);
+
+    LoadWindowLayout(this, spec.layoutFile);
+    for (const Field &field : spec.fields)
+        m_fields.append({LayoutElement<TOutField>(this, field.name), field});
+    m_outFieldDateTime = LayoutElement<TOutField>(this, QStringLiteral("OutFieldDateTime"));
+    connect(StepButton(this, QStringLiteral("ButGoLeft"), Qt::LeftArrow, QStringLiteral("На минуту назад"),
+                       spec.butGoLeft),
+            &QToolButton::clicked, this, &TFormPointBase::ButGoLeftClick);
+    connect(StepButton(this, QStringLiteral("ButGoRight"), Qt::RightArrow, QStringLiteral("На минуту вперед"),
+                       spec.butGoRight),
+            &QToolButton::clicked, this, &TFormPointBase::ButGoRightClick);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(kTimerInterval);
+    connect(m_timer1, &QTimer::timeout, this, &TFormPointBase::Timer1Timer);
+    m_timer1->start();
+}
+
+void TFormPointBase::Timer1Timer()
+{
+    if (!isVisible() || !m_owner->ActiveViewKnown())
+        return;
+    if (!m_owner->IsActiveView()) {
+        hide();
+        return;
+    }
+    const QList<TLevelGraph *> &charts = m_owner->Charts();
+    const double t = charts.first()->GetCursorTime();
+    for (const auto &[outField, field] : std::as_const(m_fields)) {
+        const TLevelGraph *chart = charts.at(field.chart);
+        outField->SetOutValue(chart->GetPoint(field.series, t));
+        outField->SetPen(chart->GetGraphPen(field.series));
+    }
+    const QString moment = FormatDateTime(QStringLiteral("dd.mm.yyyy hh:nn:ss"), t);
+    m_outFieldDateTime->SetCaption(moment);
+    m_outFieldDateTime->SetOutFormat(moment);
+}
+
+void TFormPointBase::ButGoLeftClick()
+{
+    StepCursors(-1);
+}
+
+void TFormPointBase::ButGoRightClick()
+{
+    StepCursors(1);
+}
+
+// The charts take the new cursor directly (no OnChange); the fields follow at the
+// next tick.
+void TFormPointBase::StepCursors(int direction)
+{
+    const QList<TLevelGraph *> &charts = m_owner->Charts();
+    const TLevelGraph *lead = charts.first();
+    const qint64 t = DaysToMs(lead->GetCursorTime()) + direction * DaysToMs(lead->GetDataStep());
+    if ((direction < 0 && t < DaysToMs(lead->GetStartTime())) || (direction > 0 && t > DaysToMs(lead->GetStopTime())))
+        return;
+    for (TLevelGraph *chart : charts)
+        chart->SetCursorTime(MsToDays(t));
+}

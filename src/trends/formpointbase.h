@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QTimer;
+class TFormGraphBase;
+class TOutField;
+
+// A small window that stays above the others and shows, ten times a second, the
+// values of the curves of its trend window at the time cursor, each in a field framed
+// in the colour and width of its curve, with the cursor time below them and two
+// buttons that step the cursors of all the window's charts by one slot. It hides
+// itself when its trend window is no longer the main window's active view.
+class TFormPointBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // A value field of the layout and the chart (index in the trend window's chart
+    // list) and series it shows.
+    struct Field
+    {
+        QString name;
+        int chart;
+        int series;
+    };
+    struct Spec
+    {
+        QString name;
+        QString layoutFile;
+        QSize clientSize;
+        QList<Field> fields;
+        QRect butGoLeft;
+        QRect butGoRight;
+    };
+
+    TFormPointBase(TFormGraphBase *owner, const Spec &spec);
+
+    TFormGraphBase *Owner() const { return m_owner; }
+
+public slots:
+    void Timer1Timer();
+    // One slot (a minute) back or forward, unless that leaves the charts' interval.
+    void ButGoLeftClick();
+    void ButGoRightClick();
+
+private:
+    void StepCursors(int direction);
+
+    TFormGraphBase *m_owner;
+    QList<QPair<TOutField *, Field>> m_fields;
+    TOutField *m_outFieldDateTime;
+    QTimer *m_timer1;
+};

@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: MIT
+#include "common/colorvalues.h"
+#include "common/messageboxes.h"
+#include "common/programstate.h"
+#include "elements/arrow.h"
+#include "elements/label.h"
+#include "plantdata/dbsession.h"
+#include "reports/formwebprint.h"
+#include "reports/trendreport.h"
+#include "trendtesting.h"
+#include "trends/formgraphdsus.h"
+#include "trends/formgraphhardparams.h"
+#include "trends/formgraphsusplevel.h"
+#include "trends/trendprinter.h"
+
+#include <QDateEdit>
+#include <QImageReader>
+#include <QPrinter>
+#include <QProcess>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace TrendTesting;
+
+// Printing of the trend windows: the full layout first, one 1000 x 500 BMP picture per
+// chart with the legends scaled onto it, the template's keys and values in order, and
+// the filled page printed to PDF through the report window's own document.
+class tst_TrendPrint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void legendsScaleWithThePicture();
+    void picturesKeysAndValues_data();
+    void picturesKeysAndValues();
+    void zoomedWindowPrintsTheFullLayout();
+    void unwritablePictureStopsThePrint();
+    void printedPage();
+
+private:
+    DbSession m_session{QStringLiteral("trendprint-test")};
+    std::unique_ptr<ProgramFolder> m_folder;
+};
+
+namespace {
+const QDate kPeriodDay(2024, 3, 12);
+
+enum Kind { HardParams, SuspLevel, Dsus };
+
+std::unique_ptr<TFormGraphBase> MakeWindow(Kind kind, DbSession &session)
+{
+    switch (kind) {
+    case HardParams:
+        return std::make_unique<TFormGraphHardParams>(session);
+    case SuspLevel:
+        return std::make_unique<TFormGraphSuspLevel>(session);
+    case Dsus:
+        return std::make_unique<TFormGraphDSUS>(session);
+    }
+    return {};
+}
+
+// Loads the period of kPeriodDay (there is no database: the reload sets the period and
+// the intervals, then fails on the query) and fills every series with a day of samples.
+void LoadDay(TFormGraphBase &window)
+{
+    window.DateTimePicker1()->setDate(kPeriodDay);
+    window.Reload();
+    const double start = window.PeriodStart();
+    for (TLevelGraph *chart : window.Charts()) {
+        const double low = chart->GetYMin();
+        const double span = chart->GetYMax() - low;
+        for (int series = 0; series < chart->GetGraphCount(); ++series) {
+            for (int minute = 0; minute < 1440; ++minute) {
+                const double phase = minute / 1440.0 * 2 * M_PI;
+                const double wave = 0.5 + 0.25 * std::sin(phase * (2 + series) + series)
+                                    + 0.05 * std::sin(phase * 37 + series * 2);
+                chart->AddPoint(series, start + minute / 1440.0, low + span * (wave - 0.1 * series), false);
+            }
+        }
+        chart->UpdateChanges();
+    }
+}
+
+QImage ReadImage(const QString &path)
+{
+    return QImage(path);
+}
+
+// The bounding box of the pixels that differ from white in a band of rows.
+QRect InkBox(const QImage &image, int top, int bottom, int left, int right)
+{
+    QRect box;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QString Run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+}
+
+void tst_TrendPrint::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void tst_TrendPrint::init()
+{
+    m_folder = std::make_unique<ProgramFolder>();
+    ClientSettings().TempDir = m_folder->FilePath(QStringLiteral("Temp"));
+    ClientSettings().TemplateDir = m_folder->FilePath(QStringLiteral("Template"));
+    TFormWebPrint::InstallDefaultTemplates(ClientSettings().TemplateDir);
+}
+
+void tst_TrendPrint::cleanup()
+{
+    MessageBoxes::SetHandler({});
+    MessageBoxes::SetDialogHandler({});
+    m_folder.reset();
+}
+
+void tst_TrendPrint::legendsScaleWithThePicture()
+{
+    // A 60-pixel legend column at the right of a 901-pixel chart: in the 1000-pixel
+    // picture its box is 60 * 1000 / 901 pixels wide and starts at 800 * 1000 / 901.
+    TLevelGraph chart;
+    chart.resize(901, 250);
+    auto *label = new TLabel(&chart);
+    label->setObjectName(QStringLiteral("LabelLegend11"));
+    label->setGeometry(800, 45, 60, 14);
+    label->SetCaption(QStringLiteral("Текущая"));
+    label->SetAlignment(TLabel::taCenter);
+    label->GetFont()->SetColor(ColorValues::clNavy);
+    auto *arrow = new TArrow(&chart);
+    arrow->setObjectName(QStringLiteral("ArrowLegend11"));
+    arrow->setGeometry(800, 60, 60, 14);
+    arrow->SetColor(ColorValues::clRed);
+    arrow->SetArrowWidth(1);
+    auto *title = new TLabel(&chart);
+    title->setObjectName(QStringLiteral("LabelTitle1"));
+    title->setGeometry(0, 0, 901, 19);
+    title->SetCaption(QStringLiteral("Заголовок"));
+
+    QImage picture(1000, 500, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    TrendPrinter::DrawLegends(picture, chart);
+
+    const double sx = 1000.0 / 901;
+    const double sy = 500.0 / 250;
+    // The caption: centred on the scaled box, at the scaled top.
+    const QRect text = InkBox(picture, int(45 * sy), int(45 * sy) + 20, 700, 1000);
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(std::abs((text.left() + text.right() + 1) / 2.0 - 830 * sx) <= 2.0,
+             qPrintable(QStringLiteral("text %1..%2").arg(text.left()).arg(text.right())));
+    QVERIFY(text.top() >= int(45 * sy));
+    // The arrow: one red row from the scaled left end to the scaled right end.
+    const int y = int((60 + 7) * sy);
+    const QRect line = InkBox(picture, y - 3, y + 4, 0, 1000);
+    QCOMPARE(line, QRect(int(800 * sx), y, int(800 * sx + 60 * sx) - int(800 * sx), 1));
+    QCOMPARE(picture.pixelColor(line.left(), y), QColor(Qt::red));
+    // The chart titles are given to the template as texts, not drawn.
+    QVERIFY(InkBox(picture, 0, int(19 * sy), 0, 1000).isEmpty());
+}
+
+void tst_TrendPrint::picturesKeysAndValues_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("process parameters")
+        << int(HardParams) << "PrintWeb3.html" << QStringList{"pic0.bmp", "pic1.bmp", "pic2.bmp"}
+        << QStringList{"QRLabelTitle", "QRLabelDate", "LabelName1", "LabelName2", "LabelName3",
+                       "pic1.BMP", "pic2.BMP", "pic3.BMP"}
+        << QStringList{"Графики параметров процесса обогащения в тяжелых средах", "12.03.2024",
+                       "Нагрузка на фабрику по рядовому углю (т/час)", "Плотность суспензии, кг/м3",
+                       "Положение  клапана разбавления суспензии, %"};
+    QTest::newRow("collector levels")
+        << int(SuspLevel) << "PrintWeb2.html" << QStringList{"SL_pic0.bmp", "SL_pic1.bmp"}
+        << QStringList{"QRLabelTitle", "QRLabelDate", "LabelName1", "LabelName2", "pic1.BMP", "pic2.BMP"}
+        << QStringList{"Графики изменения уровней в сборниках суспензии", "12.03.2024",
+                       "Уровни в сборниках суспензии, %", "Положение  клапана регулятора уровня, %"};
+    QTest::newRow("flow divider") << int(Dsus) << "PrintWeb1.html" << QStringList{"DIV_pic0.bmp"}
+                                  << QStringList{"QRLabelTitle", "QRLabelDate", "pic1.BMP"}
+                                  << QStringList{"График работы делителя потока суспензии", "12.03.2024"};
+}
+
+void tst_TrendPrint::picturesKeysAndValues()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, templateName);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, texts);
+
+    const auto window = MakeWindow(Kind(kind), m_session);
+    LoadDay(*window);
+    // Pictures of an earlier print are replaced.
+    const QString tempDir = ClientSettings().TempDir + QLatin1Char('/');
+    QDir().mkpath(tempDir);
+    QImage(10, 10, QImage::Format_RGB32).save(tempDir + files.first(), "BMP");
+    const QList<QRect> before = [&] {
+        QList<QRect> geometries;
+        for (const TLevelGraph *chart : window->Charts())
+            geometries << chart->geometry();
+        return geometries;
+    }();
+
+    const TrendPrintJob job = TrendPrinter::Prepare(*window);
+    QVERIFY(job.error.isEmpty());
+    QCOMPARE(job.templatePath, ClientSettings().TemplateDir + QLatin1Char('/') + templateName);
+    QCOMPARE(job.keys, keys);
+    QStringList values = texts;
+    for (const QString &file : files)
+        values << tempDir + file;
+    QCOMPARE(job.values, values);
+    // The period's date, not today's.
+    QVERIFY(kPeriodDay != QDate::currentDate());
+    for (const QString &file : files) {
+        QCOMPARE(QImageReader(tempDir + file).format(), QByteArray("bmp"));
+        QCOMPARE(ReadImage(tempDir + file).size(), QSize(1000, 500));
+    }
+    QCOMPARE(QDir(tempDir).entryList({"*.bmp"}, QDir::Files), files);
+    if (kind == Dsus) {
+        // The divider window keeps its layout.
+        QCOMPARE(window->Charts().first()->geometry(), before.first());
+    }
+}
+
+void tst_TrendPrint::zoomedWindowPrintsTheFullLayout()
+{
+    const auto window = MakeWindow(HardParams, m_session);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    LoadDay(*window);
+    window->InverseZoom(1);
+    QVERIFY(!window->Charts().first()->isVisible());
+
+    QVERIFY(TrendPrinter::Prepare(*window).error.isEmpty());
+    for (int k = 0; k < 3; ++k) {
+        QVERIFY(window->Charts().at(k)->isVisible());
+        QCOMPARE(window->Charts().at(k)->GetShowScaleX(), k == 2);
+    }
+    // Only the bottom picture has time labels below its plot: the others end at the plot.
+    const QImage top(ClientSettings().TempDir + "/pic0.bmp");
+    const QImage bottom(ClientSettings().TempDir + "/pic2.bmp");
+    QVERIFY(InkBox(top, 470, 500, 60, 900).height() < InkBox(bottom, 470, 500, 60, 900).height());
+}
+
+void tst_TrendPrint::unwritablePictureStopsThePrint()
+{
+    const auto window = MakeWindow(Dsus, m_session);
+    // A folder where the picture file should be.
+    QDir().mkpath(ClientSettings().TempDir + "/DIV_pic0.bmp");
+    QList<MessageRequest> messages;
+    MessageBoxes::SetHandler([&](const MessageRequest &request) {
+        messages << request;
+        return QMessageBox::Ok;
+    });
+    int shown = 0;
+    MessageBoxes::SetDialogHandler([&](QDialog *) { return ++shown, int(QDialog::Rejected); });
+    TFormWebPrint printWindow;
+    QVERIFY(!PrintTrendWindow(*window, printWindow));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().text.contains("DIV_pic0.bmp"));
+    QCOMPARE(shown, 0);
+}
+
+void tst_TrendPrint::printedPage()
+{
+    const auto window = MakeWindow(HardParams, m_session);
+    window->resize(1264, 820);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    LoadDay(*window);
+
+    const QString pdf = m_folder->FilePath("print.pdf");
+    TFormWebPrint printWindow;
+    MessageBoxes::SetDialogHandler([&](QDialog *dialog) {
+        if (dialog == &printWindow) {
+            QPrinter *printer = printWindow.Printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            printWindow.PrintDocument(printer);
+        }
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(PrintTrendWindow(*window, printWindow));
+    QVERIFY(printWindow.Browser()->toPlainText().contains("12.03.2024"));
+
+    const QString text = Run("pdftotext", {"-layout", pdf, "-"}).simplified();
+    for (const char *expected : {"Графики параметров процесса обогащения в тяжелых средах", "12.03.2024",
+                                    "Нагрузка на фабрику по рядовому углю (т/час)",
+                                    "Плотность суспензии, кг/м3", "Положение клапана разбавления суспензии, %"})
+        QVERIFY2(text.contains(QString(expected)), qPrintable(QString(expected) + QStringLiteral(" in: ") + text));
+    QVERIFY(Run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+
+    // The pictures are on the page: the curves' red and blue, the plot frames.
+    const QString png = m_folder->FilePath("page");
+    Run("pdftoppm", {"-png", "-r", "110", "-singlefile", pdf, png});
+    const QImage page(png + ".png");
+    QVERIFY(!page.isNull());
+    int red = 0;
+    int blue = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+        }
+    }
+    QVERIFY2(red > 1000 && blue > 300, qPrintable(QStringLiteral("red %1 blue %2").arg(red).arg(blue)));
+    const QString screenshots = qEnvironmentVariable("HM_SCREENSHOT_DIR");
+    if (!screenshots.isEmpty()) {
+        QDir().mkpath(screenshots);
+        QFile::remove(screenshots + "/trend-print.png");
+        QVERIFY(QFile::copy(png + ".png", screenshots + "/trend-print.png"));
+    }
+}
+
+QTEST_MAIN(tst_TrendPrint)
+#include "tst_trendprint.moc"
