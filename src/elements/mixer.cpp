@@ -7,47 +7,9 @@
 #include "storechanged.h"
 
 #include <QPainter>
-#include <QPolygon>
+#include <QPainterPath>
 #include <QtMath>
 
-#include <vector>
-
-namespace {
-// Paints `fill` over every pixel that has the colour `target` and is connected to the
-// seed through such pixels (left, right, up, down), like a paint bucket. Nothing is
-// painted when the seed lies outside the image or has another colour.
-void FloodFill(QImage &image, QPoint seed, QRgb target, QRgb fill)
-{
-    if (target == fill || !image.rect().contains(seed) || image.pixel(seed) != target)
-        return;
-    std::vector<QPoint> pending{seed};
-    while (!pending.empty()) {
-        const QPoint at = pending.back();
-        pending.pop_back();
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(at.y()));
-        if (row[at.x()] != target)
-            continue;
-        int left = at.x();
-        while (left > 0 && row[left - 1] == target)
-            --left;
-        int right = at.x();
-        while (right + 1 < image.width() && row[right + 1] == target)
-            ++right;
-        for (int x = left; x <= right; ++x)
-            row[x] = fill;
-        for (const int y : {at.y() - 1, at.y() + 1}) {
-            if (y < 0 || y >= image.height())
-                continue;
-            const auto *next = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            for (int x = left; x <= right; ++x) {
-                // One seed per run of target pixels.
-                if (next[x] == target && (x == left || next[x - 1] != target))
-                    pending.push_back(QPoint(x, y));
-            }
-        }
-    }
-}
-}
 
 TMixer::TMixer(QWidget *parent)
     : TPanelElement(parent),
@@ -101,30 +63,47 @@ double TMixer::CalcVal(double percent) const
 
 void TMixer::DrawPicture(QPainter &painter) const
 {
-    painter.drawImage(0, 0, TankImage());
     ElementCanvas canvas(painter);
+    canvas.SetBrush(*m_brush);
+    canvas.FillRect(0, 0, width(), height());
+    DrawLiquid(painter);
+    canvas.SetPen(*m_pen);
+    DrawWalls(canvas);
+    const int p = m_pen->GetWidth() / 2;
+    const int surface = TruncPixel(height() - CalcVal(m_waterLevel));
+    canvas.SetPen(m_waterColor, 1);
+    canvas.Line(QPoint(p, surface), QPoint(width() - p, surface));
     DrawStirrer(canvas);
 }
 
-QImage TMixer::TankImage() const
+QPainterPath TMixer::Interior() const
 {
-    const double yw = height() - CalcVal(m_waterLevel);
-    QImage image(size(), QImage::Format_RGB32);
-    {
-        QPainter painter(&image);
-        ElementCanvas canvas(painter);
-        canvas.SetPen(*m_pen);
-        canvas.SetBrush(*m_brush);
-        canvas.FillRect(0, 0, width(), height());
-        DrawWalls(canvas);
-        const int p = m_pen->GetWidth() / 2;
-        canvas.SetPen(m_waterColor, 1);
-        canvas.Line(QPoint(p, TruncPixel(yw)), QPoint(width() - p, TruncPixel(yw)));
-    }
-    // The liquid is the walled area below the surface line that still shows the brush.
-    const QPoint seed(width() / 2, TruncPixel((height() + yw) / 2));
-    FloodFill(image, seed, ToQColor(m_brush->GetColor()).rgb(), ToQColor(m_waterColor).rgb());
-    return image;
+    const double w = width();
+    const double h = height();
+    const double p = m_pen->GetWidth() / 2;
+    const double rw = CalcVal(m_wallBottomR);
+    QPainterPath path;
+    path.moveTo(p, 0);
+    path.lineTo(p, h - rw);
+    path.arcTo(QRectF(p, h - 2 * rw, 2 * rw - p, 2 * rw), 180, 90);
+    path.lineTo(w - rw, h);
+    path.arcTo(QRectF(w - 2 * rw, h - 2 * rw, 2 * rw - p, 2 * rw), 270, 90);
+    path.lineTo(w - p, 0);
+    path.closeSubpath();
+    return path;
+}
+
+// The liquid fills the inside of the walls from the surface row down, as a paint
+// bucket poured below the surface line would.
+void TMixer::DrawLiquid(QPainter &painter) const
+{
+    const int surface = TruncPixel(height() - CalcVal(m_waterLevel));
+    if (surface >= height())
+        return;
+    painter.save();
+    painter.setClipRect(QRect(0, surface, width(), height() - surface));
+    painter.fillPath(Interior(), ToQColor(m_waterColor));
+    painter.restore();
 }
 
 void TMixer::DrawWalls(ElementCanvas &canvas) const

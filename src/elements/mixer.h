@@ -5,7 +5,7 @@
 #include "elementpen.h"
 #include "panelelement.h"
 
-#include <QImage>
+#include <QPainterPath>
 
 class ElementCanvas;
 
@@ -66,8 +66,9 @@ protected:
 private:
     template <class Value>
     void SetValue(Value &stored, const Value &value);
-    // The tank with its liquid, flood-filled below the surface line.
-    QImage TankImage() const;
+    // The inside of the walls, with the rounded bottom corners.
+    QPainterPath Interior() const;
+    void DrawLiquid(QPainter &painter) const;
     void DrawWalls(ElementCanvas &canvas) const;
     void DrawStirrer(ElementCanvas &canvas) const;
 
