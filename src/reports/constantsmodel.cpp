@@ -103,6 +103,9 @@ bool TConstantsModel::setData(const QModelIndex &index, const QVariant &value, i
     if (role != Qt::EditRole || !index.isValid())
         return QSqlTableModel::setData(index, value, role);
     const QString text = value.toString();
+    // Leaving a cell as it was is no edit: nothing to check, nothing to write.
+    if (text.trimmed() == data(index, Qt::EditRole).toString().trimmed())
+        return true;
     QVariant stored;
     QString refusal;
     switch (index.column()) {
@@ -120,9 +123,6 @@ bool TConstantsModel::setData(const QModelIndex &index, const QVariant &value, i
         emit Rejected(refusal);
         return false;
     }
-    const QVariant old = QSqlTableModel::data(index, Qt::EditRole);
-    if (old.isNull() == stored.isNull() && old == stored)
-        return true;
     if (!QSqlTableModel::setData(index, stored, role))
         return false;
     emit CellEdited(index.row());

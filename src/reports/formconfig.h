@@ -76,8 +76,10 @@ private:
     void ButDecHourClick();
     void CheckBoxSavePasswordClick();
     void ButSaveConstClick();
+    void GoToConstant(int row);
     void InsertConstant();
     void DeleteConstant();
+    void ConstantEdited(int row);
     void ApplyConstants();
     void ConstantRowLeft(int row);
     void SwatchClick(TOutField *swatch);
@@ -89,6 +91,7 @@ private:
     ColorSetFile m_colorSetFile;
     int m_hour = 0;
     bool m_applyingConstants = false;
+    bool m_applyQueued = false;
 
     QTabWidget *m_pages = nullptr;
     QLineEdit *m_editHost = nullptr;
