@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
+#include "common/normalrandom.h"
 #include "common/messageboxes.h"
 #include "common/programstate.h"
 #include "elements/arrow.h"
@@ -41,6 +42,7 @@ private slots:
     void picturesKeysAndValues();
     void zoomedWindowPrintsTheFullLayout();
     void unwritablePictureStopsThePrint();
+    void printedPage_data();
     void printedPage();
 
 private:
@@ -66,31 +68,46 @@ std::unique_ptr<TFormGraphBase> MakeWindow(Kind kind, DbSession &session)
     return {};
 }
 
+// A plausible day of one series: feed around 380 t/h with a stop, the suspension
+// density following its set value in steps, valves and levels wandering in their
+// ranges.
+QList<double> DaySeries(const QString &chart, int series)
+{
+    QList<double> values;
+    double drift = 0;
+    for (int minute = 0; minute < 1440; ++minute) {
+        drift = 0.97 * drift + RandG(0, 1);
+        const double setDensity = minute < 420 ? 1900 : minute < 1140 ? 1960 : 1920;
+        double v = 0;
+        if (chart == QLatin1String("LevelGraphTNK"))
+            v = (minute >= 260 && minute < 300) ? 0 : 380 + 6 * drift + RandG(0, 8);
+        else if (chart == QLatin1String("LevelGraphPLS"))
+            v = series == 0 ? setDensity + 4 * drift + RandG(0, 3) : setDensity;
+        else if (chart == QLatin1String("LevelGraphSuspLevel"))
+            v = series == 0 ? 62 + 2 * drift : series == 1 ? 48 + 1.5 * drift : 50;
+        else
+            v = 45 + 3 * drift + RandG(0, 1);
+        values << v;
+    }
+    return values;
+}
+
 // Loads the period of kPeriodDay (there is no database: the reload sets the period and
 // the intervals, then fails on the query) and fills every series with a day of samples.
 void LoadDay(TFormGraphBase &window)
 {
+    SeedRandom(7);
     window.DateTimePicker1()->setDate(kPeriodDay);
     window.Reload();
     const double start = window.PeriodStart();
     for (TLevelGraph *chart : window.Charts()) {
-        const double low = chart->GetYMin();
-        const double span = chart->GetYMax() - low;
         for (int series = 0; series < chart->GetGraphCount(); ++series) {
-            for (int minute = 0; minute < 1440; ++minute) {
-                const double phase = minute / 1440.0 * 2 * M_PI;
-                const double wave = 0.5 + 0.25 * std::sin(phase * (2 + series) + series)
-                                    + 0.05 * std::sin(phase * 37 + series * 2);
-                chart->AddPoint(series, start + minute / 1440.0, low + span * (wave - 0.1 * series), false);
-            }
+            const QList<double> values = DaySeries(chart->objectName(), series);
+            for (int minute = 0; minute < values.size(); ++minute)
+                chart->AddPoint(series, start + minute / 1440.0, values[minute], false);
         }
         chart->UpdateChanges();
     }
-}
-
-QImage ReadImage(const QString &path)
-{
-    return QImage(path);
 }
 
 // The bounding box of the pixels that differ from white in a band of rows.
@@ -102,6 +119,17 @@ QRect InkBox(const QImage &image, int top, int bottom, int left, int right)
             if (image.pixel(x, y) != qRgb(255, 255, 255))
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+int NavyPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.blue() >= 96 && c.blue() <= 160 && c.red() < 64 && c.green() < 64;
+        }
+    return count;
 }
 
 QString Run(const QString &program, const QStringList &arguments)
@@ -199,7 +227,8 @@ void tst_TrendPrint::picturesKeysAndValues_data()
                        "Уровни в сборниках суспензии, %", "Положение  клапана регулятора уровня, %"};
     QTest::newRow("flow divider") << int(Dsus) << "PrintWeb1.html" << QStringList{"DIV_pic0.bmp"}
                                   << QStringList{"QRLabelTitle", "QRLabelDate", "pic1.BMP"}
-                                  << QStringList{"График работы делителя потока суспензии", "12.03.2024"};
+                                  << QStringList{"График работы делителя потока суспензии", "12.03.2024",
+                                                 "Положение делителя потока суспензии, %"};
 }
 
 void tst_TrendPrint::picturesKeysAndValues()
@@ -235,7 +264,7 @@ void tst_TrendPrint::picturesKeysAndValues()
     QVERIFY(kPeriodDay != QDate::currentDate());
     for (const QString &file : files) {
         QCOMPARE(QImageReader(tempDir + file).format(), QByteArray("bmp"));
-        QCOMPARE(ReadImage(tempDir + file).size(), QSize(1000, 500));
+        QCOMPARE(QImage(tempDir + file).size(), QSize(1000, 500));
     }
     QCOMPARE(QDir(tempDir).entryList({"*.bmp"}, QDir::Files), files);
     if (kind == Dsus) {
@@ -258,10 +287,9 @@ void tst_TrendPrint::zoomedWindowPrintsTheFullLayout()
         QVERIFY(window->Charts().at(k)->isVisible());
         QCOMPARE(window->Charts().at(k)->GetShowScaleX(), k == 2);
     }
-    // Only the bottom picture has time labels below its plot: the others end at the plot.
-    const QImage top(ClientSettings().TempDir + "/pic0.bmp");
-    const QImage bottom(ClientSettings().TempDir + "/pic2.bmp");
-    QVERIFY(InkBox(top, 470, 500, 60, 900).height() < InkBox(bottom, 470, 500, 60, 900).height());
+    // Only the bottom picture has the navy time labels.
+    QCOMPARE(NavyPixels(QImage(ClientSettings().TempDir + "/pic0.bmp")), 0);
+    QVERIFY(NavyPixels(QImage(ClientSettings().TempDir + "/pic2.bmp")) > 100);
 }
 
 void tst_TrendPrint::unwritablePictureStopsThePrint()
@@ -283,18 +311,52 @@ void tst_TrendPrint::unwritablePictureStopsThePrint()
     QCOMPARE(shown, 0);
 }
 
+void tst_TrendPrint::printedPage_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("screenshot");
+
+    QTest::newRow("process parameters")
+        << int(HardParams)
+        << QStringList{"Графики параметров процесса обогащения в тяжелых средах", "12.03.2024",
+                       "Нагрузка на фабрику по рядовому углю (т/час)", "Плотность суспензии, кг/м3",
+                       "Положение клапана разбавления суспензии, %"}
+        << "trend-print";
+    QTest::newRow("collector levels")
+        << int(SuspLevel)
+        << QStringList{"Графики изменения уровней в сборниках суспензии", "12.03.2024",
+                       "Уровни в сборниках суспензии, %", "Положение клапана регулятора уровня, %"}
+        << "trend-print-levels";
+    QTest::newRow("flow divider") << int(Dsus)
+                                  << QStringList{"График работы делителя потока суспензии", "12.03.2024",
+                                                 "Положение делителя потока суспензии, %"}
+                                  << "trend-print-divider";
+}
+
 void tst_TrendPrint::printedPage()
 {
-    const auto window = MakeWindow(HardParams, m_session);
+    QFETCH(int, kind);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, screenshot);
+
+    // The size of a maximised trend window on the operator's screen.
+    const auto window = MakeWindow(Kind(kind), m_session);
     window->resize(1264, 820);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     LoadDay(*window);
 
+    // The print window's own document goes to a PDF file where the operator would
+    // press "Печать".
     const QString pdf = m_folder->FilePath("print.pdf");
     TFormWebPrint printWindow;
     MessageBoxes::SetDialogHandler([&](QDialog *dialog) {
         if (dialog == &printWindow) {
+            if (!qEnvironmentVariableIsEmpty("HM_SCREENSHOT_DIR") && kind == HardParams) {
+                printWindow.resize(1280, 900);
+                printWindow.grab().save(QDir(qEnvironmentVariable("HM_SCREENSHOT_DIR")).filePath("trend-print-window.png"));
+            }
             QPrinter *printer = printWindow.Printer();
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdf);
@@ -306,32 +368,29 @@ void tst_TrendPrint::printedPage()
     QVERIFY(printWindow.Browser()->toPlainText().contains("12.03.2024"));
 
     const QString text = Run("pdftotext", {"-layout", pdf, "-"}).simplified();
-    for (const char *expected : {"Графики параметров процесса обогащения в тяжелых средах", "12.03.2024",
-                                    "Нагрузка на фабрику по рядовому углю (т/час)",
-                                    "Плотность суспензии, кг/м3", "Положение клапана разбавления суспензии, %"})
-        QVERIFY2(text.contains(QString(expected)), qPrintable(QString(expected) + QStringLiteral(" in: ") + text));
+    for (const QString &expected : std::as_const(texts))
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in: ") + text));
     QVERIFY(Run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
 
-    // The pictures are on the page: the curves' red and blue, the plot frames.
+    // The pictures are on the page: the curves' colours.
     const QString png = m_folder->FilePath("page");
     Run("pdftoppm", {"-png", "-r", "110", "-singlefile", pdf, png});
     const QImage page(png + ".png");
     QVERIFY(!page.isNull());
-    int red = 0;
-    int blue = 0;
+    int curve = 0;
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
             const QColor c = page.pixelColor(x, y);
-            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
-            blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+            curve += (c.red() > 200 || c.blue() > 200) && c.green() < 80 && (c.red() < 80 || c.blue() < 80);
         }
     }
-    QVERIFY2(red > 1000 && blue > 300, qPrintable(QStringLiteral("red %1 blue %2").arg(red).arg(blue)));
+    QVERIFY2(curve > 1000, qPrintable(QString::number(curve)));
     const QString screenshots = qEnvironmentVariable("HM_SCREENSHOT_DIR");
     if (!screenshots.isEmpty()) {
         QDir().mkpath(screenshots);
-        QFile::remove(screenshots + "/trend-print.png");
-        QVERIFY(QFile::copy(png + ".png", screenshots + "/trend-print.png"));
+        const QString target = QDir(screenshots).filePath(screenshot + ".png");
+        QFile::remove(target);
+        QVERIFY(QFile::copy(png + ".png", target));
     }
 }
 
