@@ -2,6 +2,9 @@
 // Renders the program's windows offscreen into PNG files: run by scripts/screenshots
 // against a database filled by the simulator. The configuration file beside this
 // executable names the server.
+#include "common/programstate.h"
+#include "reports/formlogview.h"
+#include "reports/formsvodtable.h"
 #include "shell/application.h"
 #include "shell/formmain.h"
 
@@ -10,6 +13,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QLocale>
 #include <QTimer>
 
 namespace {
@@ -22,6 +26,8 @@ void Save(QWidget *window, const QString &folder, const QString &name)
 int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
+    // The pictures show the program as the plant's Russian desktop runs it.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // Nobody is there to answer a box: say it on stderr and take the default button.
     MessageBoxes::SetHandler([](const MessageRequest &request) {
         qWarning("%s: %s", qPrintable(request.caption), qPrintable(request.text));
@@ -32,6 +38,12 @@ int main(int argc, char *argv[])
     QDir().mkpath(folder);
     TFormMain formMain;
     formMain.CreateChildWindows();
+    // The reports show the shift day that is running now (at night it began yesterday).
+    const QDate shiftDay = QDateTime::currentDateTime().addSecs(-3600 * ClientSettings().FirstChangeStart).date();
+    for (TFormSvodTable *table : formMain.findChildren<TFormSvodTable *>())
+        table->SetDay(shiftDay);
+    for (TFormLogView *log : formMain.findChildren<TFormLogView *>())
+        log->SetDay(shiftDay);
     formMain.resize(1280, 1024);
     formMain.show();
 
