@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "formwebprint.h"
 
+#include "common/folderpath.h"
 #include "common/messageboxes.h"
 #include "common/programstate.h"
+#include "reportview.h"
 #include "templatefiller.h"
 
 #include <QDir>
@@ -17,7 +19,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -29,13 +30,6 @@ const char *const kTemplateNames[] = {"PrintWeb1.html", "PrintWeb2.html", "Print
 const QColor kNavy(0, 0, 128);
 // Page size of the printed document in the units the document is laid out in.
 constexpr double kLayoutDpi = 96.0;
-
-QString WithSeparator(const QString &folder)
-{
-    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
-        return folder;
-    return folder + QLatin1Char('/');
-}
 
 // A template may name the paper orientation its page is laid out for:
 // <meta name="page-orientation" content="portrait"> (or "landscape").
@@ -107,10 +101,9 @@ void TFormWebPrint::CreateControls()
     strip->addStretch();
 
     // The document keeps its own fonts: the view does not take the window's bold font.
-    m_cppWebBrowser1 = new QTextBrowser(this);
+    m_cppWebBrowser1 = new TReportView(this);
     m_cppWebBrowser1->setObjectName(QStringLiteral("CppWebBrowser1"));
     m_cppWebBrowser1->setFont(QFont(QStringLiteral("Arial")));
-    m_cppWebBrowser1->setOpenLinks(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -192,7 +185,7 @@ int TFormWebPrint::NextCounter()
 
 QString TFormWebPrint::OutputFileName(const QString &folder, int counter)
 {
-    return WithSeparator(folder) + QStringLiteral("Type%1.html").arg(counter);
+    return FolderWithSeparator(folder) + QStringLiteral("Type%1.html").arg(counter);
 }
 
 int TFormWebPrint::InstallDefaultTemplates(const QString &folder)
@@ -200,7 +193,7 @@ int TFormWebPrint::InstallDefaultTemplates(const QString &folder)
     QDir().mkpath(folder);
     int copied = 0;
     for (const char *name : kTemplateNames) {
-        const QString target = WithSeparator(folder) + QLatin1String(name);
+        const QString target = FolderWithSeparator(folder) + QLatin1String(name);
         if (QFileInfo::exists(target))
             continue;
         if (QFile::copy(QStringLiteral(":/templates/") + QLatin1String(name), target)) {

@@ -8,7 +8,7 @@
 
 class QPrinter;
 class QPushButton;
-class QTextBrowser;
+class TReportView;
 
 // The print window of the graphical reports: a template filled with the caller's texts
 // and picture paths, written to the temporary folder as "Type" + counter + ".html" and
@@ -41,7 +41,7 @@ public:
     // only when it has none, then "Type" + counter + ".html".
     static QString OutputFileName(const QString &folder, int counter);
 
-    QTextBrowser *Browser() const { return m_cppWebBrowser1; }
+    TReportView *Browser() const { return m_cppWebBrowser1; }
     QPrinter *Printer() const { return m_printer.get(); }
     int Counter() const { return m_counter; }
     const QStringList &Document() const { return m_document; }
@@ -67,7 +67,7 @@ private:
     QPushButton *m_butPageSetup = nullptr;
     QPushButton *m_butPreview = nullptr;
     QPushButton *m_butClose = nullptr;
-    QTextBrowser *m_cppWebBrowser1 = nullptr;
+    TReportView *m_cppWebBrowser1 = nullptr;
     std::unique_ptr<QPrinter> m_printer;
 
     QStringList m_keys;

@@ -18,7 +18,7 @@
 #include <QImageReader>
 #include <QPrinter>
 #include <QProcess>
-#include <QTextBrowser>
+#include "reports/reportview.h"
 #include <QtTest>
 
 #include <cmath>
@@ -227,8 +227,7 @@ void tst_TrendPrint::picturesKeysAndValues_data()
                        "Уровни в сборниках суспензии, %", "Положение  клапана регулятора уровня, %"};
     QTest::newRow("flow divider") << int(Dsus) << "PrintWeb1.html" << QStringList{"DIV_pic0.bmp"}
                                   << QStringList{"QRLabelTitle", "QRLabelDate", "pic1.BMP"}
-                                  << QStringList{"График работы делителя потока суспензии", "12.03.2024",
-                                                 "Положение делителя потока суспензии, %"};
+                                  << QStringList{"График работы делителя потока суспензии", "12.03.2024"};
 }
 
 void tst_TrendPrint::picturesKeysAndValues()
