@@ -10,6 +10,7 @@
 #include "elements/outfield.h"
 #include "reportstyle.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -325,6 +326,7 @@ QWidget *TFormConfig::CreateConstantsPage()
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed);
     m_grid->verticalHeader()->setDefaultSectionSize(22);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
 
     connect(first, &QToolButton::clicked, this, [this] { GoToConstant(0); });
     connect(prior, &QToolButton::clicked, this, [this] { GoToConstant(m_grid->currentIndex().row() - 1); });
@@ -361,7 +363,8 @@ void TFormConfig::OpenConstants()
     m_constants->Open();
     m_grid->setColumnWidth(TConstantsModel::kName, 195);
     m_grid->setColumnWidth(TConstantsModel::kValue, 98);
-    m_grid->setColumnWidth(TConstantsModel::kComment, 350);
+    // The description takes the rest of the width (about the 350 pixels it was laid out
+    // with), so that no horizontal scroll bar appears.
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &, const QModelIndex &previous) {
                 if (previous.isValid())
@@ -523,14 +526,28 @@ QWidget *TFormConfig::CreateEditModeGroup()
     auto *off = Button(QStringLiteral("ButColorConfigOff"), QStringLiteral("Выключить"));
     connect(on, &QPushButton::clicked, this, [this] { SetColorConfigMode(true); });
     connect(off, &QPushButton::clicked, this, [this] { SetColorConfigMode(false); });
+    // Checkable and exclusive: the button of the mode in force stays pressed.
+    auto *modes = new QButtonGroup(group);
+    for (QPushButton *button : {on, off}) {
+        button->setCheckable(true);
+        modes->addButton(button);
+    }
+    m_editModeOn = on;
+    m_editModeOff = off;
     auto *layout = new QHBoxLayout(group);
     layout->addWidget(on);
     layout->addWidget(off);
     return group;
 }
 
+void TFormConfig::ShowColorConfigMode()
+{
+    (Program().colorConfigMode ? m_editModeOn : m_editModeOff)->setChecked(true);
+}
+
 void TFormConfig::AppearancePageShow()
 {
+    ShowColorConfigMode();
     for (TOutField *swatch : std::as_const(m_swatches)) {
         if (swatch->GetTag() > 9)
             swatch->GetBrush()->SetColor(ColorOfSwatch(swatch->GetTag()));
@@ -556,5 +573,6 @@ void TFormConfig::ButApplyNewColorsClick()
 void TFormConfig::SetColorConfigMode(bool on)
 {
     Program().colorConfigMode = on;
+    ShowColorConfigMode();
     emit ColorConfigModeChanged(on);
 }

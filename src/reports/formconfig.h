@@ -10,6 +10,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 class QTableView;
 class QWidget;
@@ -85,6 +86,7 @@ private:
     void SwatchClick(TOutField *swatch);
     void ButApplyNewColorsClick();
     void SetColorConfigMode(bool on);
+    void ShowColorConfigMode();
 
     DbSession &m_session;
     DbSession m_testConnection{QStringLiteral("SQLConnectionTest")};
@@ -104,4 +106,6 @@ private:
     QTableView *m_grid = nullptr;
     TConstantsModel *m_constants = nullptr;
     QList<TOutField *> m_swatches;
+    QPushButton *m_editModeOn = nullptr;
+    QPushButton *m_editModeOff = nullptr;
 };

@@ -268,13 +268,23 @@ void tst_FormConfig::editModeButtons()
     TFormConfig dialog(m_main, m_file);
     QSignalSpy switched(&dialog, &TFormConfig::ColorConfigModeChanged);
     dialog.show();
+    dialog.findChild<QTabWidget *>()->setCurrentIndex(2);
+    auto *on = dialog.findChild<QPushButton *>(QStringLiteral("ButColorConfigOn"));
+    auto *off = dialog.findChild<QPushButton *>(QStringLiteral("ButColorConfigOff"));
+    QVERIFY(off->isChecked());
     Press(dialog, QStringLiteral("ButColorConfigOn"));
     QVERIFY(Program().colorConfigMode);
+    QVERIFY(on->isChecked() && !off->isChecked());
+    Press(dialog, QStringLiteral("ButColorConfigOn"));   // pressed again: the mode stays on
+    QVERIFY(Program().colorConfigMode);
+    QVERIFY(on->isChecked());
     Press(dialog, QStringLiteral("ButColorConfigOff"));
     QVERIFY(!Program().colorConfigMode);
-    QCOMPARE(switched.count(), 2);
+    QVERIFY(off->isChecked());
+    // Every press rebinds the windows, also a repeated one.
+    QCOMPARE(switched.count(), 3);
     QCOMPARE(switched.at(0).at(0).toBool(), true);
-    QCOMPARE(switched.at(1).at(0).toBool(), false);
+    QCOMPARE(switched.at(2).at(0).toBool(), false);
 }
 
 void tst_FormConfig::connectionTestWithWrongHost()

@@ -5,6 +5,7 @@
 #include "reports/formconfig.h"
 #include "reporttesting.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -35,6 +36,7 @@ private slots:
     void blankNewRowIsDropped();
     void connectionTest_data();
     void connectionTest();
+    void rendersThePages();
 
 private:
     struct Row
@@ -156,7 +158,8 @@ void tst_FormConfigDb::listedByName()
     QCOMPARE(Model()->index(0, 0).data().toString(), QStringLiteral("ALPHA"));
     QCOMPARE(Model()->index(2, 0).data().toString(), QStringLiteral("PLS_MAX"));
     QCOMPARE(Model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Значение"));
-    QCOMPARE(Grid()->columnWidth(2), 350);
+    QCOMPARE(Grid()->columnWidth(0), 195);
+    QCOMPARE(Grid()->columnWidth(1), 98);
 }
 
 void tst_FormConfigDb::insertUpdateDeleteReachDatabase()
@@ -341,6 +344,33 @@ void tst_FormConfigDb::connectionTest()
     QSqlQuery query(QStringLiteral("select count(*) from setup"), m_session.Database());
     QVERIFY(query.next());
     QCOMPARE(query.value(0).toInt(), 3);
+}
+
+// The three pages as the operator sees them, saved as config-*.png in the build folder.
+void tst_FormConfigDb::rendersThePages()
+{
+    TestDatabase::Exec(QStringLiteral("insert into setup values ('URNS_MIN', 20, 'Нижний предел уровня в сборнике НС, %'), "
+                                      "('DSUS_STEP', 2.5, 'Шаг перемещения делителя потока, %'), "
+                                      "('TNK_NOM', 450, 'Номинальная нагрузка на фабрику, т/ч')"));
+    ClientSettings().Comp = QStringLiteral("192.168.10.5");
+    ClientSettings().Login = QStringLiteral("operator");
+    ClientSettings().SavePassword = true;
+    OpenDialog();
+    auto *pages = m_dialog->findChild<QTabWidget *>();
+    m_dialog->findChild<QLineEdit *>(QStringLiteral("EditMySQL_Password"))->setText(QStringLiteral("secret"));
+    const QString folder = QStringLiteral(HM_BINARY_DIR);
+    const QStringList names = {QStringLiteral("config-connection"), QStringLiteral("config-constants"),
+                               QStringLiteral("config-colors")};
+    for (int page = 0; page < names.size(); ++page) {
+        pages->setCurrentIndex(page);
+        if (page == 0)
+            m_dialog->findChild<QLineEdit *>(QStringLiteral("EditMySQL_Password"))->setText(QStringLiteral("secret"));
+        if (page == 1)
+            Grid()->setCurrentIndex(Model()->index(1, TConstantsModel::kValue));
+        const QImage image = m_dialog->grab().toImage();
+        QCOMPARE(image.size(), QSize(696, 484));
+        QVERIFY(image.save(QDir(folder).filePath(names[page] + QStringLiteral(".png"))));
+    }
 }
 
 QTEST_MAIN(tst_FormConfigDb)
