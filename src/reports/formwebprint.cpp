@@ -49,6 +49,16 @@ std::optional<QPageLayout::Orientation> OrientationHint(const QString &html)
     return std::nullopt;
 }
 
+// The template's lines, or nothing when there is no readable file at the path.
+std::optional<QStringList> ReadTemplate(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringDecoder decode(QStringDecoder::Utf8);
+    return TemplateFiller::SplitLines(decode(file.readAll()));
+}
+
 QPushButton *AddButton(QHBoxLayout *strip, const char *name, const QString &caption)
 {
     auto *button = new QPushButton(caption);
@@ -122,15 +132,12 @@ bool TFormWebPrint::PrintFromTemplate(const QString &templatePath, const QString
 {
     if (keys.size() != values.size())
         return false;
-    if (!QFileInfo(templatePath).isFile()) {
+    std::optional<QStringList> lines = ReadTemplate(templatePath);
+    if (!lines) {
         MessageBoxes::ShowError(this, QStringLiteral("Не могу открыть файл шаблона."));
         return false;
     }
-    m_keys.clear();
-    m_values.clear();
-    m_document.clear();
-    if (!ReadTemplate(templatePath))
-        return false;
+    m_document = *lines;
     m_keys = keys;
     m_values = TemplateFiller::EscapeValues(values);
     m_document = TemplateFiller::FillLines(m_document, m_keys, m_values);
@@ -142,23 +149,10 @@ bool TFormWebPrint::PrintFromTemplate(const QString &templatePath, const QString
     if (const auto orientation = OrientationHint(TemplateFiller::JoinLines(m_document)))
         m_printer->setPageOrientation(*orientation);
     m_cppWebBrowser1->clearHistory();
-    m_cppWebBrowser1->setSource(QUrl());
     m_cppWebBrowser1->setSource(QUrl::fromLocalFile(fileName));
 
     setWindowState(windowState() | Qt::WindowMaximized);
     MessageBoxes::ExecModal(this);
-    return true;
-}
-
-bool TFormWebPrint::ReadTemplate(const QString &templatePath)
-{
-    QFile file(templatePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        MessageBoxes::ShowError(this, QStringLiteral("Не могу открыть файл шаблона."));
-        return false;
-    }
-    QStringDecoder decode(QStringDecoder::Utf8);
-    m_document = TemplateFiller::SplitLines(decode(file.readAll()));
     return true;
 }
 

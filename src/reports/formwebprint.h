@@ -14,8 +14,10 @@ class TReportView;
 // and picture paths, written to the temporary folder as "Type" + counter + ".html" and
 // shown in an HTML view under a strip with "Печать", "Параметры страницы",
 // "Предварительный просмотр" and "Закрыть". Printing, page setup and preview work on
-// the window's own printer, so the page settings stay from one print to the next. Every
-// dialog runs through MessageBoxes::ExecModal, so tests can answer them.
+// the window's own printer (A4, landscape unless the template names its orientation in
+// <meta name="page-orientation">), so page settings stay from one print to the next.
+// Templates and results are UTF-8 text. Every dialog runs through
+// MessageBoxes::ExecModal, so tests can answer them.
 class TFormWebPrint : public QDialog
 {
     Q_OBJECT
@@ -58,7 +60,6 @@ public slots:
 
 private:
     void CreateControls();
-    bool ReadTemplate(const QString &templatePath);
     bool WriteDocument(const QString &fileName);
     int NextCounter();
 
