@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: MIT
+// What the live diagram's tick costs, ten ticks a second, as a share of its 100 ms
+// period: the values written into the value fields, collectors and actuators, the
+// machines animated, the groups recoloured, and the repaint of whatever changed. Three
+// cases, each over rows read through the live state from a database of its own:
+//   - plant standing, values unchanged: nothing should be drawn (target < 1 %),
+//   - plant running, values unchanged: the conveyor, separator, mixer lumps and the
+//     regulating tank's ripple are drawn every tick (reported against 1 %),
+//   - every value changing at every tick (target < 10 %).
+// Uses the server named by HM_TEST_DB_HOST / HM_TEST_DB_PORT (bench/run starts one).
+#include "common/normalrandom.h"
+#include "diagram/formmnemo.h"
+#include "plantdata/dbsession.h"
+#include "plantdata/livestate.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+const char *const kDatabase = "hm_bench_mnemo";
+constexpr int kTicks = 600;
+constexpr double kPeriodSeconds = 0.1;
+const QDateTime kStart(QDate(2024, 3, 1), QTime(10, 0, 0));
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+bool Exec(QSqlQuery &query, const QString &statement)
+{
+    if (query.exec(statement))
+        return true;
+    std::fprintf(stderr, "bench: %s\n%s\n", qPrintable(query.lastError().text()), qPrintable(statement));
+    return false;
+}
+
+struct Plant
+{
+    bool running;
+    bool changing;
+};
+
+// Writes the process row of tick i and the heartbeat, and refreshes the live state.
+bool WriteRow(QSqlQuery &query, LiveState &live, int i, const Plant &plant)
+{
+    const int step = plant.changing ? i : 0;
+    const QDateTime moment = kStart.addSecs(i);
+    const QString when = moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const int on = plant.running ? 1 : 0;
+    const bool ok = Exec(query, QStringLiteral("insert into pu_data (RecMoment, URKS, URNS, URNSZ, PLS, PLSZ, "
+                                               "VODA1, VODA2, DSUS, RAB, RN, TNK1, BKK1) values ('%1', %2, %3, "
+                                               "%4, %5, %6, %7, %8, %9, %10, %10, %11, %10)")
+                                    .arg(when)
+                                    .arg(40 + step % 40).arg(30 + step % 50).arg(45 + step % 20)
+                                    .arg(1400 + step % 90).arg(1450 + step % 30).arg(10 + step % 70)
+                                    .arg(20 + step % 60).arg(5 + step % 90).arg(on)
+                                    .arg(plant.running ? 250 + step % 100 : 0))
+                     && Exec(query, QStringLiteral("replace into last_state (Id, RecMoment) values (1, '%1')").arg(when));
+    return ok && live.Refresh(moment);
+}
+
+// Runs the ticks and returns the processor seconds per tick spent in the tick and in
+// the repaint it caused; the database writes and reads between the ticks are not counted.
+double Measure(QSqlQuery &query, LiveState &live, TFormMnemo &form, const Plant &plant)
+{
+    double spent = 0;
+    for (int i = 0; i < kTicks; ++i) {
+        if ((plant.changing || i == 0) && !WriteRow(query, live, i, plant))
+            return -1;
+        QCoreApplication::processEvents();
+        const double start = ThreadSeconds();
+        form.Timer1Timer();
+        QCoreApplication::processEvents();
+        spent += ThreadSeconds() - start;
+    }
+    return spent / kTicks;
+}
+
+void Print(const char *what, double seconds, double target)
+{
+    std::printf("%s: %.1f us/tick = %.3f %% of the 100 ms period (target < %.0f %%)\n", what,
+                seconds * 1e6, seconds / kPeriodSeconds * 100, target);
+}
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("HM_TEST_DB_PORT")) {
+        std::fprintf(stderr, "bench: HM_TEST_DB_HOST / HM_TEST_DB_PORT name no server (use bench/run)\n");
+        return 1;
+    }
+    DbSession session(QStringLiteral("bench-mnemo"));
+    SetConnectionParam(QStringLiteral("HostName"),
+                       qEnvironmentVariable("HM_TEST_DB_HOST", QStringLiteral("127.0.0.1")) + QLatin1Char(':')
+                           + qEnvironmentVariable("HM_TEST_DB_PORT"),
+                       &session);
+    if (!session.Connect()) {
+        std::fprintf(stderr, "bench: %s\n", qPrintable(session.LastError()));
+        return 1;
+    }
+    const QString database = QLatin1String(kDatabase);
+    QSqlQuery setup(session.Database());
+    bool ok = Exec(setup, QStringLiteral("drop database if exists %1").arg(database))
+              && Exec(setup, QStringLiteral("create database %1").arg(database))
+              && Exec(setup, QStringLiteral("create table %1.pu_data like zelmar.pu_data").arg(database))
+              && Exec(setup, QStringLiteral("create table %1.last_state like zelmar.last_state").arg(database));
+    session.Disconnect();
+    SetConnectionParam(QStringLiteral("Database"), database, &session);
+    ok = ok && session.Connect();
+
+    QTemporaryDir folder;     // the diagram's "config" goes here
+    QDir::setCurrent(folder.path());
+    SeedRandom(1);
+    const struct
+    {
+        const char *what;
+        Plant plant;
+        double target;
+    } cases[] = {
+        {"tick, plant standing, values unchanged", {false, false}, 1},
+        {"tick, plant running, values unchanged", {true, false}, 1},
+        {"tick, every value changing", {true, true}, 10},
+    };
+    std::printf("live diagram, %d ticks per case, one tick per 100 ms\n", kTicks);
+    for (const auto &entry : cases) {
+        if (!ok)
+            break;
+        QSqlQuery query(session.Database());
+        ok = Exec(query, QStringLiteral("truncate table pu_data"));
+        LiveState live(session);
+        TFormMnemo form(live);
+        form.Timer1()->stop();
+        form.TimerBubble()->stop();
+        form.show();
+        QCoreApplication::processEvents();
+        const double seconds = ok ? Measure(query, live, form, entry.plant) : -1;
+        ok = seconds >= 0;
+        if (ok)
+            Print(entry.what, seconds, entry.target);
+    }
+    QSqlQuery cleanup(session.Database());
+    Exec(cleanup, QStringLiteral("drop database if exists %1").arg(database));
+    return ok ? 0 : 1;
+}
