@@ -2,7 +2,8 @@
 // Appends 100 000 records of three values to a record store (one record a minute, as
 // the plant writes its process rows: about 70 day folders of 24 hour files), then opens
 // the store again, which scans every file, and walks all records reading their values.
-// Target: each phase within seconds.
+// Target: each phase within seconds (under 20 s of wall time; most of the append's is
+// the disk sync of each hour file as it is written).
 #include "common/datetimedays.h"
 #include "recordstore/inidataset.h"
 #include "recordstore/inifield.h"
@@ -16,6 +17,7 @@
 
 namespace {
 constexpr int kRecords = 100000;
+constexpr double kTargetSeconds = 20;
 
 void Configure(TIniDataSet &store, const QString &root)
 {
@@ -53,9 +55,9 @@ private:
 
 void Report(const char *name, const Phase &phase)
 {
-    std::printf("%-32s %7.3f s wall %7.3f s cpu %9.0f records/s\n", name,
-                double(phase.wallMs) / 1000.0, phase.cpuSeconds,
-                phase.wallMs > 0 ? kRecords * 1000.0 / double(phase.wallMs) : 0.0);
+    std::printf("record store %-30s %7.3f s wall %7.3f s cpu %9.0f records/s (target < %.0f s)\n",
+                name, double(phase.wallMs) / 1000.0, phase.cpuSeconds,
+                phase.wallMs > 0 ? kRecords * 1000.0 / double(phase.wallMs) : 0.0, kTargetSeconds);
 }
 }
 
@@ -100,11 +102,11 @@ int main(int argc, char **argv)
     if (visited != kRecords)
         return 4;
 
-    std::printf("record store, %d records, one a minute (target: seconds per phase)\n", kRecords);
-    Report("append with three values", append);
-    Report("open (scan of all hour files)", open);
+    std::printf("record store: %d records, one a minute, three values each\n", kRecords);
+    Report("append", append);
+    Report("open (scan of every hour file)", open);
     Report("walk with Next, read a value", walk);
-    std::printf("wall time ratios: scan / append %.2f, walk / append %.2f (checksum %.0f)\n",
+    std::printf("record store wall time ratios: scan / append %.2f, walk / append %.2f (checksum %.0f)\n",
                 double(open.wallMs) / double(qMax<qint64>(append.wallMs, 1)),
                 double(walk.wallMs) / double(qMax<qint64>(append.wallMs, 1)), sum);
     return 0;
