@@ -45,7 +45,6 @@ TFormMnemo::TFormMnemo(const LiveState &live, QWidget *parent)
     , m_coalSize({{0, 0}, {2, 6}, {100, 15}, {101, 15}}, true)
 {
     setObjectName(QStringLiteral("FormMnemo"));
-    setWindowTitle(QStringLiteral("Мнемосхема"));
     QPalette black = palette();
     black.setColor(QPalette::Window, ToQColor(ColorValues::clBlack));
     setPalette(black);
@@ -67,8 +66,6 @@ TFormMnemo::TFormMnemo(const LiveState &live, QWidget *parent)
     m_timerBubble->setInterval(kTickInterval);
     m_timerBubble->start();
 }
-
-TFormMnemo::~TFormMnemo() = default;
 
 void TFormMnemo::LoadLayout()
 {

@@ -46,7 +46,6 @@ public:
     // Builds the elements, creates the folder "config" and loads the saved looks; the
     // program folder is the current directory.
     explicit TFormMnemo(const LiveState &live, QWidget *parent = nullptr);
-    ~TFormMnemo() override;
 
     QString AppearanceFile() const { return m_appearanceFile; }
     QTimer *Timer1() const { return m_timer1; }
