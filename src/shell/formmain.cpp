@@ -19,8 +19,14 @@
 #include "plantdata/plantqueries.h"
 #include "poweroff.h"
 #include "reports/formbaseview.h"
+#include "reports/formconfig.h"
 #include "reports/formlogview.h"
 #include "reports/formsvodtable.h"
+#include "reports/formwebprint.h"
+#include "reports/trendreport.h"
+#include "trends/formgraphdsus.h"
+#include "trends/formgraphhardparams.h"
+#include "trends/formgraphsusplevel.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -311,10 +317,16 @@ void TFormMain::CreateChildWindows()
     AddChild(m_formMainMenu);
     BindView(Action(QStringLiteral("ActionMainMenu")), m_formMainMenu, print);
 
+    auto *webPrint = new TFormWebPrint(this);
+
     m_formAbout = new TFormAbout(this);
     QAction *about = Action(QStringLiteral("ActionAbout"));
     about->setEnabled(true);
     connect(about, &QAction::triggered, this, [this] { MessageBoxes::ExecModal(m_formAbout); });
+
+    AddTrendWindow(new TFormGraphHardParams(*m_session), "ActionGraphGC_params", "ActionPrintHardParams", webPrint, true);
+    AddTrendWindow(new TFormGraphSuspLevel(*m_session), "ActionGraphSuspLevel", "ActionPrintLevelGraph", webPrint, true);
+    AddTrendWindow(new TFormGraphDSUS(*m_session), "ActionGraphDivPosition", "ActionPrintDiverGraph", webPrint, false);
 
     auto *logView = new TFormLogView(*m_session);
     AddChild(logView);
@@ -326,6 +338,15 @@ void TFormMain::CreateChildWindows()
         logView->PrintLog({{QStringLiteral("[StartTime]"), FormatDateTime(picture, logView->PeriodStart())},
                            {QStringLiteral("[StopTime]"), FormatDateTime(picture, logView->PeriodEnd())}});
     });
+
+    const TFormConfig::ColorSetFile colorSetFile{
+        [] { ClientConfig::LoadColorSets(Program().colors, ClientConfig::ConfigFileName()); },
+        [] { ClientConfig::SaveColorSets(Program().colors, ClientConfig::ConfigFileName()); }};
+    auto *config = new TFormConfig(*m_session, colorSetFile, this);
+    QAction *configAction = Action(QStringLiteral("ActionConfig"));
+    configAction->setEnabled(true);
+    connect(configAction, &QAction::triggered, this, [config] { MessageBoxes::ExecModal(config); });
+    connect(config, &TFormConfig::ColorsAccepted, mnemo, [mnemo] { mnemo->RecolourGroups(true); });
 
     auto *svodTable = new TFormSvodTable(*m_session);
     AddChild(svodTable);
@@ -339,6 +360,20 @@ void TFormMain::CreateChildWindows()
     auto *baseView = new TFormBaseView(*m_session);
     AddChild(baseView);
     BindView(Action(QStringLiteral("ActionBaseView")), baseView, nullptr);
+}
+
+void TFormMain::AddTrendWindow(TFormGraphBase *window, const char *viewAction, const char *printAction,
+                               TFormWebPrint *webPrint, bool layoutAfterShow)
+{
+    AddChild(window);
+    QAction *print = Action(QLatin1String(printAction));
+    BindView(Action(QLatin1String(viewAction)), window, print, [window, layoutAfterShow] {
+        if (layoutAfterShow)
+            window->LayoutCharts();
+    });
+    print->setEnabled(true);
+    connect(print, &QAction::triggered, this, [window, webPrint] { PrintTrendWindow(*window, *webPrint); });
+    connect(this, &TFormMain::ActiveViewChanged, window, &TFormGraphBase::ActiveViewChanged);
 }
 
 void TFormMain::ShowView(QWidget *view)

@@ -16,6 +16,8 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TFormAbout;
+class TFormGraphBase;
+class TFormWebPrint;
 class TFormInputNewSet;
 class TFormMainMenu;
 class TLinkIndicator;
@@ -78,6 +80,8 @@ private:
     void BindView(QAction *viewAction, QWidget *view, QAction *print,
                   const std::function<void()> &after = {});
     QMdiSubWindow *AddChild(QWidget *view);
+    void AddTrendWindow(TFormGraphBase *window, const char *viewAction, const char *printAction,
+                        TFormWebPrint *webPrint, bool layoutAfterShow);
     bool ConfirmExit();
 
     std::unique_ptr<DbSession> m_session;
