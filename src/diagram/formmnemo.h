@@ -19,26 +19,18 @@ class TOutField;
 class TPump;
 class TWaterMEO;
 
-// The live diagram of the heavy-media circuit: about 150 elements laid out by the
-// layout "FormMnemo.json" on a black 1278 x 926 surface. Ten times a second (Timer1)
+// The live diagram of the heavy-media circuit: the pipes, vessels, machines, value
+// fields and captions of the layout "FormMnemo.json" on a black 1278 x 926 surface. Ten times a second (Timer1)
 // it takes the newest process row that the main window keeps, writes the values into
 // the value fields, collectors and actuators, runs the conveyor, the magnetic
 // separator and the mixer while the plant works, and gives the element groups the
-// running or the standing colour set when the hydrocyclone starts or stops. The
-// current and set density fields and the set level field ask for new set points.
+// running or the standing colour set when the hydrocyclone starts or stops. A click on
+// the set density field or the set НС level field asks for a new set point.
 class TFormMnemo : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The values of one process row that the diagram shows.
-    struct Values
-    {
-        double URKS = 0, URNS = 0, URNSZ = 0, PLS = 0, PLSZ = 0, VODA1 = 0, VODA2 = 0;
-        double DSUS = 0, RAB = 0, RN = 0, TNK1 = 0;
-        int BKK1 = 0;
-    };
-
     static constexpr int kDesignWidth = 1278;
     static constexpr int kDesignHeight = 926;
     static constexpr int kTickInterval = 100;
@@ -55,9 +47,6 @@ public:
     // The element of the layout with that Name, or nullptr.
     template <class T>
     T *Element(const QString &name) const { return findChild<T *>(name); }
-
-    // Size of the conveyor's coal heaps for a feed in t/h.
-    double CoalSize(double feed) const { return m_coalSize.Value(feed); }
 
     // Gives the groups the colour set of the current running state: OnColors while the
     // hydrocyclone runs, OffColors while it stands. Unless forced, only when the
@@ -80,6 +69,14 @@ public slots:
     void OutField_NSZ_levelClick();
 
 private:
+    // The values of one process row that the diagram shows.
+    struct Values
+    {
+        double URKS = 0, URNS = 0, URNSZ = 0, PLS = 0, PLSZ = 0, VODA1 = 0, VODA2 = 0;
+        double DSUS = 0, RAB = 0, RN = 0, TNK1 = 0;
+        int BKK1 = 0;
+    };
+
     void LoadLayout();
     void BindElements();
     void BindSetPointFields();
