@@ -3,7 +3,9 @@
 // period: the values written into the value fields, collectors and actuators, the
 // machines animated, the groups recoloured, and the repaint of whatever changed. Three
 // cases, each over rows read through the live state from a database of its own:
-//   - plant standing, values unchanged: nothing should be drawn (target < 1 %),
+//   - plant standing, values unchanged: no value is drawn anew, only the valves and
+//     sprays that the colouring, given again at every tick until coal first comes,
+//     repaints (target < 1 %),
 //   - plant running, values unchanged: the conveyor, separator, mixer lumps and the
 //     regulating tank's ripple are drawn every tick (reported against 1 %),
 //   - every value changing at every tick (target < 10 %).
