@@ -6,6 +6,7 @@
 #include "elements/basicelements.h"
 #include "elements/machineelements.h"
 #include "elements/plantelements.h"
+#include "elements/vesselelements.h"
 
 void RegisterAllElementClasses()
 {
@@ -16,6 +17,7 @@ void RegisterAllElementClasses()
     RegisterBasicElements();
     RegisterMachineElements();
     RegisterPlantElements();
+    RegisterVesselElements();
     RegisterChartElements();
     RegisterArrayChartElements();
 }
