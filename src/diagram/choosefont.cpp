@@ -5,6 +5,7 @@
 #include "elements/elementfont.h"
 
 #include <QFontDialog>
+#include <QFontInfo>
 
 bool ChooseElementFont(QWidget *parent, ElementFont &font)
 {
@@ -15,6 +16,10 @@ bool ChooseElementFont(QWidget *parent, ElementFont &font)
     initial.setItalic(style.testFlag(ElementFont::fsItalic));
     initial.setUnderline(style.testFlag(ElementFont::fsUnderline));
     initial.setStrikeOut(style.testFlag(ElementFont::fsStrikeOut));
+    // The chooser lists real families only: start it on the one the name resolves to
+    // ("Times New Roman" drawn as a metric twin), and keep the name when it stays.
+    const QString resolved = QFontInfo(initial).family();
+    initial.setFamily(resolved);
     QFontDialog dialog(initial, parent);
     if (MessageBoxes::ExecModal(&dialog) != QDialog::Accepted)
         return false;
@@ -24,7 +29,8 @@ bool ChooseElementFont(QWidget *parent, ElementFont &font)
     styles.setFlag(ElementFont::fsItalic, chosen.italic());
     styles.setFlag(ElementFont::fsUnderline, chosen.underline());
     styles.setFlag(ElementFont::fsStrikeOut, chosen.strikeOut());
-    ElementFont result(chosen.family(), chosen.pointSize() > 0 ? chosen.pointSize() : font.GetSize(),
+    const QString family = chosen.family() == resolved ? font.GetName() : chosen.family();
+    ElementFont result(family, chosen.pointSize() > 0 ? chosen.pointSize() : font.GetSize(),
                        font.GetColor());
     result.SetStyle(styles);
     font.Assign(result);

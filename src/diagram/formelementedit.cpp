@@ -17,6 +17,9 @@
 namespace {
 constexpr int kPreviewMargin = 16;
 
+constexpr int kPreviewMinSide = 120;
+
+// The preview in the middle of a black area at least as high as the buttons beside it.
 QWidget *PreviewArea(TElement *preview)
 {
     auto *area = new QWidget;
@@ -24,9 +27,11 @@ QWidget *PreviewArea(TElement *preview)
     QPalette palette = area->palette();
     palette.setColor(QPalette::Window, ToQColor(ColorValues::clBlack));
     area->setPalette(palette);
-    area->setFixedSize(preview->size() + QSize(2 * kPreviewMargin, 2 * kPreviewMargin));
-    preview->setParent(area);
-    preview->move(kPreviewMargin, kPreviewMargin);
+    area->setMinimumSize(kPreviewMinSide, kPreviewMinSide);
+    preview->setFixedSize(preview->size());
+    auto *layout = new QHBoxLayout(area);
+    layout->setContentsMargins(kPreviewMargin, kPreviewMargin, kPreviewMargin, kPreviewMargin);
+    layout->addWidget(preview, 0, Qt::AlignCenter);
     return area;
 }
 }
@@ -59,7 +64,7 @@ TFormElementEdit::TFormElementEdit(const QString &caption, const QString &widthC
     column->addStretch();
     column->addLayout(m_commonButtons);
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(PreviewArea(preview), 0, Qt::AlignTop);
+    layout->addWidget(PreviewArea(preview));
     layout->addLayout(column);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -19,9 +19,14 @@ TOutField *NewTestOutField()
 }
 
 TFormOutFieldEdit::TFormOutFieldEdit(QWidget *parent)
+    : TFormOutFieldEdit(NewTestOutField(), parent)
+{
+}
+
+TFormOutFieldEdit::TFormOutFieldEdit(TOutField *testOutField, QWidget *parent)
     : TFormLookEdit(QStringLiteral("Свойства поля вывода:"), QStringLiteral("Толщина границы:"),
-                    NewTestOutField(), nullptr, parent)
-    , m_testOutField(static_cast<TOutField *>(Preview()))
+                    testOutField, testOutField->GetPen(), parent)
+    , m_testOutField(testOutField)
 {
     setObjectName(QStringLiteral("FormOutFieldEdit"));
     AddColorButton(QStringLiteral("ButBrushColor"), QStringLiteral("Цвет фона"),

@@ -17,5 +17,7 @@ public:
     TOutField *TestOutField() const { return m_testOutField; }
 
 private:
+    TFormOutFieldEdit(TOutField *testOutField, QWidget *parent);
+
     TOutField *m_testOutField;
 };
