@@ -164,6 +164,9 @@ void TFormGraphBase::FillChartList()
     for (const ChartSpec &chartSpec : std::as_const(m_spec.charts)) {
         auto *chart = LayoutElement<TLevelGraph>(this, chartSpec.name);
         m_charts.append(chart);
+        // Also reached by Tab; the first chart has the focus, so the arrow keys move
+        // the cursor as soon as the window is in front.
+        chart->setFocusPolicy(Qt::StrongFocus);
         m_windowAlign->SetAlign(chart, chartSpec.align);
         auto *chartAlign = new ControlAlign(chart);
         for (TLabel *label : chart->findChildren<TLabel *>(Qt::FindDirectChildrenOnly)) {

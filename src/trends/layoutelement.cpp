@@ -5,6 +5,7 @@
 #include "elements/layoutloader.h"
 #include "trendchart/chartelements.h"
 
+#include <QFont>
 #include <QWidget>
 
 void LoadWindowLayout(QWidget *window, const QString &layoutFile)
@@ -12,6 +13,11 @@ void LoadWindowLayout(QWidget *window, const QString &layoutFile)
     // The classes these layouts name; registering again changes nothing.
     RegisterBasicElements();
     RegisterChartElements();
+    // The captions were laid out for MS Sans Serif; Arial (or Liberation Sans, made to
+    // its measure) has its proportions, where the platform's fallback for the missing
+    // face is much wider and cuts the captions.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     LayoutLoader loader;
     if (!loader.Load(layoutFile, window))
         qFatal("%s", qPrintable(loader.ErrorString()));

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+// A full-day reload of the process-parameter trend window (1440 one-minute rows into
+// three charts: the statement, reading the rows, the ten-second fill, the repaint
+// requests every 60 rows and the events let through every 20) against the bare fetch
+// of the same rows and columns with QSqlQuery, in the same run. The window's overhead
+// over the fetch is held against 1.5 (target) with the window hidden, as it is while
+// another view is in front. Shown, the reload also paints the growing curves every 60
+// rows and the final picture; that figure is printed for information.
+// Uses a database of its own on the server named by HM_TEST_DB_HOST / HM_TEST_DB_PORT
+// (bench/run starts a private one) and drops it after.
+#include "common/datetimedays.h"
+#include "common/shiftperiod.h"
+#include "plantdata/dbsession.h"
+#include "plantdata/plantqueries.h"
+#include "trends/formgraphhardparams.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+const char *const kDatabase = "hm_bench_trends";
+constexpr int kDayMinutes = 24 * 60;
+constexpr int kRuns = 21;
+const QDate kDay(2009, 1, 7);
+
+bool Exec(QSqlQuery &query, const QString &statement)
+{
+    if (query.exec(statement))
+        return true;
+    std::fprintf(stderr, "bench: %s\n%s\n", qPrintable(query.lastError().text()), qPrintable(statement));
+    return false;
+}
+
+// One shift day of rows from 07:00 with values that move, so every slot holds a range.
+bool Fill(QSqlQuery &query)
+{
+    const QString database = QLatin1String(kDatabase);
+    return Exec(query, QStringLiteral("create database %1").arg(database))
+           && Exec(query, QStringLiteral("create table %1.pu_data like zelmar.pu_data").arg(database))
+           && Exec(query, QStringLiteral("insert into %1.pu_data (RecMoment, PLS, PLSZ, URNS, URNSZ, URKS, "
+                                         "VODA1, VODA2, DSUS, RAB, RN, TNK1, G_1T1, BKK1) "
+                                         "select '2009-01-07 07:00:00' + interval seq minute, "
+                                         "1800 + (seq mod 37) * 3, 1850, 60, 60, 70, 20 + seq mod 13, 15, 50, "
+                                         "1, 1, 280 + seq mod 29, 0.5, 1 from zelmar.seq_0_to_%2")
+                                  .arg(database)
+                                  .arg(kDayMinutes - 1));
+}
+
+// The statement the window runs, and what it reads of every row.
+qint64 BareFetch(const QSqlDatabase &database)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    const QString statement = QLatin1String(PlantQueries::kProcessRows)
+                              + PeriodCondition(QDateTime(kDay, QTime(7, 0)), QDateTime(kDay.addDays(1), QTime(6, 59, 59)))
+                              + QLatin1String(PlantQueries::kOrderByMoment);
+    if (!Exec(query, statement))
+        return -1;
+    const QSqlRecord record = query.record();
+    const int moment = record.indexOf(QStringLiteral("RecMoment"));
+    std::vector<int> columns;
+    for (const char *name : {"TNK1", "PLS", "PLSZ", "VODA1"})
+        columns.push_back(record.indexOf(QLatin1String(name)));
+    qint64 rows = 0;
+    double sum = 0;
+    while (query.next()) {
+        sum += DateTimeToDays(query.value(moment).toDateTime());
+        for (const int column : columns)
+            sum += query.value(column).toDouble();
+        ++rows;
+    }
+    return sum > 0 ? rows : -1;
+}
+
+double MedianMs(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+double Elapsed(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+}
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("HM_TEST_DB_PORT")) {
+        std::fprintf(stderr, "bench: HM_TEST_DB_HOST / HM_TEST_DB_PORT name no server (use bench/run)\n");
+        return 1;
+    }
+    QTemporaryDir programFolder;
+    QDir::setCurrent(programFolder.path());
+    DbSession session(QStringLiteral("bench-trends"));
+    SetConnectionParam(QStringLiteral("HostName"),
+                       qEnvironmentVariable("HM_TEST_DB_HOST", QStringLiteral("127.0.0.1")) + QLatin1Char(':')
+                           + qEnvironmentVariable("HM_TEST_DB_PORT"),
+                       &session);
+    if (!session.Connect()) {
+        std::fprintf(stderr, "bench: %s\n", qPrintable(session.LastError()));
+        return 1;
+    }
+    QSqlQuery admin(session.Database());
+    Exec(admin, QStringLiteral("drop database if exists %1").arg(QLatin1String(kDatabase)));
+    bool ok = Fill(admin) && Exec(admin, QStringLiteral("use %1").arg(QLatin1String(kDatabase)));
+    if (ok) {
+        TFormGraphHardParams window(session);
+        window.resize(1280, 900);
+        window.DateTimePicker1()->setDate(kDay);
+        std::vector<double> fetch;
+        std::vector<double> hidden;
+        std::vector<double> shown;
+        qint64 rows = 0;
+        // Interleaved, so that a slow spell of the machine weighs on all three alike;
+        // the first round warms the server's buffers and is not counted.
+        for (int run = 0; run <= kRuns && ok; ++run) {
+            const double bare = Elapsed([&] { rows = BareFetch(session.Database()); });
+            window.hide();
+            const double quiet = Elapsed([&] { window.Reload(); });
+            window.show();
+            window.LayoutCharts();
+            QApplication::processEvents();
+            const double painted = Elapsed([&] {
+                window.Reload();
+                QApplication::processEvents();
+            });
+            ok = rows == kDayMinutes;
+            if (run > 0) {
+                fetch.push_back(bare);
+                hidden.push_back(quiet);
+                shown.push_back(painted);
+            }
+        }
+        if (ok) {
+            const double base = MedianMs(fetch);
+            std::printf("trend reload of a day: %lld rows, three charts, median of %d runs\n", rows, kRuns);
+            std::printf("  bare fetch with QSqlQuery                 %8.2f ms\n", base);
+            std::printf("  reload, window hidden                     %8.2f ms, ratio %.2f (target <= 1.5)\n",
+                        MedianMs(hidden), MedianMs(hidden) / base);
+            std::printf("  reload, window shown, with its repaints   %8.2f ms, ratio %.2f (for information)\n",
+                        MedianMs(shown), MedianMs(shown) / base);
+        } else {
+            std::fprintf(stderr, "bench: the fetch gave %lld rows instead of %d\n", rows, kDayMinutes);
+        }
+    }
+    Exec(admin, QStringLiteral("drop database if exists %1").arg(QLatin1String(kDatabase)));
+    return ok ? 0 : 1;
+}
