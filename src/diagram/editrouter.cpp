@@ -9,12 +9,7 @@
 #include "elements/outfield.h"
 #include "elements/poligon.h"
 #include "elements/pump.h"
-#include "formarrowedit.h"
-#include "formeditbarrel.h"
 #include "formeditgraph.h"
-#include "formeditpoligon.h"
-#include "formeditpump.h"
-#include "formoutfieldedit.h"
 #include "trendchart/levelgraph.h"
 
 #include <QWidget>

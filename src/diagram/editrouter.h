@@ -2,17 +2,17 @@
 #pragma once
 
 #include "diagramappearance.h"
+#include "formarrowedit.h"
+#include "formeditbarrel.h"
+#include "formeditpoligon.h"
+#include "formeditpump.h"
+#include "formoutfieldedit.h"
 
 #include <QObject>
 #include <QPointer>
 
 class QWidget;
 class TElement;
-class TFormArrowEdit;
-class TFormEditBarrel;
-class TFormEditPoligon;
-class TFormEditPump;
-class TFormOutFieldEdit;
 class TLevelGraph;
 class TLabel;
 

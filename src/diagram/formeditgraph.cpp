@@ -112,7 +112,9 @@ QWidget *TFormEditGraph::CreateRightScale()
 
 QLineEdit *TFormEditGraph::NumberEdit(const QString &objectName, double value)
 {
-    auto *edit = new QLineEdit(QLocale().toString(value, 'g', QLocale::FloatingPointShortest));
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    auto *edit = new QLineEdit(locale.toString(value, 'g', QLocale::FloatingPointShortest));
     edit->setObjectName(objectName);
     return edit;
 }

@@ -366,6 +366,14 @@ void tst_PropertyEditors::rendersArrowEditor()
         QVERIFY(image.save(QDir(QStringLiteral(HM_BINARY_DIR)).filePath(QStringLiteral("editor-arrow.png"))));
         editor.reject();
     });
+    TFormEditPump pumps;
+    TPump pump;
+    pump.setObjectName(QStringLiteral("PumpKS"));
+    pump.SetConfigName(m_file);
+    Run(pumps, &pump, [&](TFormElementEdit &) {
+        QVERIFY(pumps.grab().save(QDir(QStringLiteral(HM_BINARY_DIR)).filePath(QStringLiteral("editor-pump.png"))));
+        pumps.reject();
+    });
 }
 
 QTEST_MAIN(tst_PropertyEditors)
