@@ -89,11 +89,13 @@ int TConstantsModel::RowOf(const QString &name) const
 
 QVariant TConstantsModel::data(const QModelIndex &index, int role) const
 {
-    // The value is edited as plain text, so that any number (and a wrong one, which is
-    // then refused with a message) can be typed.
+    // The value is edited as plain text in the operator's notation, so that any number
+    // (and a wrong one, which is then refused with a message) can be typed.
     if (role == Qt::EditRole && index.column() == kValue) {
         const QVariant value = QSqlTableModel::data(index, role);
-        return value.isNull() ? QString() : QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        return value.isNull() ? QString() : locale.toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     }
     return QSqlTableModel::data(index, role);
 }
@@ -171,7 +173,7 @@ QString TConstantsModel::CheckValue(const QString &text, QVariant *stored) const
         *stored = NullValue();
         return QString();
     }
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    number.replace(QLatin1Char(','), QLatin1Char('.'));   // either decimal separator
     bool ok = false;
     const double parsed = QLocale::c().toDouble(number, &ok);
     if (!ok || !std::isfinite(parsed))
