@@ -76,9 +76,9 @@ QToolButton *NavigatorButton(const QString &objectName, const QString &text, con
     return button;
 }
 
-QLabel *CentredLabel(const QString &objectName, QWidget *parent = nullptr)
+QLabel *CentredLabel(const QString &objectName)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new QLabel;
     label->setObjectName(objectName);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::StyledPanel);
