@@ -8,9 +8,10 @@ namespace {
 // Larger files are not configuration files; they read as empty.
 constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
-bool SameName(const QString &a, const QString &b)
+// Section and key names match without regard to case.
+QString Folded(const QString &name)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return name.toCaseFolded();
 }
 }
 
@@ -28,8 +29,10 @@ IniFile::~IniFile()
 void IniFile::Load()
 {
     QFile file(m_fileName);
-    if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly))
+    if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) {
+        m_unreadable = file.exists();
         return;
+    }
     const QString text = QString::fromUtf8(file.readAll());
     Section *current = nullptr;
     for (const QStringView rawLine : QStringView(text).split(QLatin1Char('\n'))) {
@@ -39,36 +42,24 @@ void IniFile::Load()
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             const QString name = line.mid(1, line.size() - 2).trimmed().toString();
             current = FindSection(name);
-            if (!current) {
-                m_sections.append({name, {}});
-                current = &m_sections.last();
-            }
+            if (!current)
+                current = &AddSection(name);
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (!current || eq <= 0)
             continue;
         const QString key = line.left(eq).trimmed().toString();
-        const QString value = line.mid(eq + 1).trimmed().toString();
-        bool replaced = false;
-        for (Entry &entry : current->entries) {
-            if (SameName(entry.key, key)) {
-                replaced = true;   // the first occurrence wins, as readers expect
-                break;
-            }
-        }
-        if (!replaced)
-            current->entries.append({key, value});
+        // The first occurrence wins, as readers expect.
+        if (!current->keyIndex.contains(Folded(key)))
+            AddEntry(*current, key, line.mid(eq + 1).trimmed().toString());
     }
 }
 
 const IniFile::Section *IniFile::FindSection(const QString &name) const
 {
-    for (const Section &section : m_sections) {
-        if (SameName(section.name, name))
-            return &section;
-    }
-    return nullptr;
+    const auto found = m_sectionIndex.constFind(Folded(name));
+    return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
 }
 
 IniFile::Section *IniFile::FindSection(const QString &name)
@@ -76,16 +67,40 @@ IniFile::Section *IniFile::FindSection(const QString &name)
     return const_cast<Section *>(std::as_const(*this).FindSection(name));
 }
 
+IniFile::Section &IniFile::AddSection(const QString &name)
+{
+    m_sectionIndex.insert(Folded(name), m_sections.size());
+    m_sections.append({name, {}, {}});
+    return m_sections.last();
+}
+
 const IniFile::Entry *IniFile::FindEntry(const QString &section, const QString &key) const
 {
     const Section *found = FindSection(section);
     if (!found)
         return nullptr;
-    for (const Entry &entry : found->entries) {
-        if (SameName(entry.key, key))
-            return &entry;
-    }
-    return nullptr;
+    const auto index = found->keyIndex.constFind(Folded(key));
+    return index == found->keyIndex.cend() ? nullptr : &found->entries[*index];
+}
+
+void IniFile::AddEntry(Section &section, const QString &key, const QString &value)
+{
+    section.keyIndex.insert(Folded(key), section.entries.size());
+    section.entries.append({key, value});
+}
+
+void IniFile::RebuildKeyIndex(Section &section)
+{
+    section.keyIndex.clear();
+    for (qsizetype i = 0; i < section.entries.size(); ++i)
+        section.keyIndex.insert(Folded(section.entries[i].key), i);
+}
+
+void IniFile::RebuildSectionIndex()
+{
+    m_sectionIndex.clear();
+    for (qsizetype i = 0; i < m_sections.size(); ++i)
+        m_sectionIndex.insert(Folded(m_sections[i].name), i);
 }
 
 QString IniFile::ReadString(const QString &section, const QString &key, const QString &def) const
@@ -150,18 +165,14 @@ double IniFile::ReadFloat(const QString &section, const QString &key, double def
 void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
     Section *target = FindSection(section);
-    if (!target) {
-        m_sections.append({section, {}});
-        target = &m_sections.last();
-    }
+    if (!target)
+        target = &AddSection(section);
     m_dirty = true;
-    for (Entry &entry : target->entries) {
-        if (SameName(entry.key, key)) {
-            entry.value = value;
-            return;
-        }
-    }
-    target->entries.append({key, value});
+    const auto index = target->keyIndex.constFind(Folded(key));
+    if (index != target->keyIndex.cend())
+        target->entries[*index].value = value;
+    else
+        AddEntry(*target, key, value);
 }
 
 void IniFile::WriteInteger(const QString &section, const QString &key, int value)
@@ -209,13 +220,12 @@ QStringList IniFile::ReadSection(const QString &section) const
 
 void IniFile::EraseSection(const QString &section)
 {
-    for (qsizetype i = 0; i < m_sections.size(); ++i) {
-        if (SameName(m_sections[i].name, section)) {
-            m_sections.removeAt(i);
-            m_dirty = true;
-            return;
-        }
-    }
+    const auto found = m_sectionIndex.constFind(Folded(section));
+    if (found == m_sectionIndex.cend())
+        return;
+    m_sections.removeAt(*found);
+    RebuildSectionIndex();
+    m_dirty = true;
 }
 
 void IniFile::DeleteKey(const QString &section, const QString &key)
@@ -223,19 +233,20 @@ void IniFile::DeleteKey(const QString &section, const QString &key)
     Section *found = FindSection(section);
     if (!found)
         return;
-    for (qsizetype i = 0; i < found->entries.size(); ++i) {
-        if (SameName(found->entries[i].key, key)) {
-            found->entries.removeAt(i);
-            m_dirty = true;
-            return;
-        }
-    }
+    const auto index = found->keyIndex.constFind(Folded(key));
+    if (index == found->keyIndex.cend())
+        return;
+    found->entries.removeAt(*index);
+    RebuildKeyIndex(*found);
+    m_dirty = true;
 }
 
 bool IniFile::UpdateFile()
 {
     if (!m_dirty)
         return true;
+    if (m_unreadable)
+        return false;
     QString text;
     for (const Section &section : m_sections) {
         if (!text.isEmpty())

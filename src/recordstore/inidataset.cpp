@@ -381,6 +381,11 @@ bool TIniDataSet::SwitchToHourFile(double t)
         return false;
     CloseFile();
     m_file = std::make_unique<IniFile>(fileName);
+    // A file that cannot be read (an oversized one) is neither shown nor written over.
+    if (m_file->Unreadable()) {
+        m_file.reset();
+        return false;
+    }
     return true;
 }
 
