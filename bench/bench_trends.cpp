@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // A full-day reload of the process-parameter trend window (1440 one-minute rows into
-// three charts: the statement, reading the rows, the ten-second fill, the repaint
-// requests every 60 rows and the events let through every 20) against the bare fetch
-// of the same rows and columns with QSqlQuery, in the same run. The window's overhead
-// over the fetch is held against 1.5 (target) with the window hidden, as it is while
-// another view is in front. Shown, the reload also paints the growing curves every 60
-// rows and the final picture; that figure is printed for information.
+// three charts: the statement, reading the rows, the ten-second fill and the events let
+// through every 20 rows) against the bare fetch of the same rows and columns with
+// QSqlQuery, in the same run. The window's overhead over the fetch is held against 1.5
+// (target) with the window hidden, as it is while another view is in front. Shown, the
+// figure also holds the painting of the three charts at the end (and of any growing
+// curve a slow load paints on the way); it is printed for information.
 // Uses a database of its own on the server named by HM_TEST_DB_HOST / HM_TEST_DB_PORT
 // (bench/run starts a private one) and drops it after.
 #include "common/datetimedays.h"
@@ -155,7 +155,7 @@ int main(int argc, char *argv[])
             std::printf("  bare fetch with QSqlQuery                 %8.2f ms\n", base);
             std::printf("  reload, window hidden                     %8.2f ms, ratio %.2f (target <= 1.5)\n",
                         MedianMs(hidden), MedianMs(hidden) / base);
-            std::printf("  reload, window shown, with its repaints   %8.2f ms, ratio %.2f (for information)\n",
+            std::printf("  reload, window shown, and its painting    %8.2f ms, ratio %.2f (for information)\n",
                         MedianMs(shown), MedianMs(shown) / base);
         } else {
             std::fprintf(stderr, "bench: the fetch gave %lld rows instead of %d\n", rows, kDayMinutes);

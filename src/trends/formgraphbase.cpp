@@ -7,8 +7,8 @@
 #include "common/inifile.h"
 #include "common/programstate.h"
 #include "common/shiftperiod.h"
+#include "diagram/diagramappearance.h"
 #include "elements/arrow.h"
-#include "elements/elementfont.h"
 #include "elements/elementpen.h"
 #include "elements/label.h"
 #include "elements/panel.h"
@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSqlError>
@@ -41,6 +42,7 @@ constexpr qint64 kFillStepMs = 10 * 1000;      // samples laid down between two 
 constexpr qint64 kGapMs = 5 * 60 * 1000;       // a longer silence breaks the curve
 constexpr int kEventsEveryRows = 20;
 constexpr int kRepaintEveryRows = 60;
+constexpr qint64 kRepaintIntervalMs = 200;     // and not more often than this
 constexpr double kLowestYMax = 5;
 constexpr int kMaxZoomIndex = 9;
 constexpr int kLegendColumnMargin = 15;
@@ -55,18 +57,6 @@ QFont PixelFont(const QString &family, int pixelSize, bool bold)
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
-}
-
-// A caption's font from config/<name of its container>.INI, section = its name.
-void LoadLabelFont(TLabel *label)
-{
-    const QString container = label->parentWidget() ? label->parentWidget()->objectName() : QString();
-    const IniFile ini(kConfigFolder + QLatin1Char('/') + container + QStringLiteral(".INI"));
-    const QString section = label->objectName();
-    ElementFont *font = label->GetFont();
-    font->SetColor(ini.ReadInteger(section, QStringLiteral("FontColor"), font->GetColor()));
-    font->SetSize(ini.ReadInteger(section, QStringLiteral("FontSize"), font->GetSize()));
-    font->SetName(ini.ReadString(section, QStringLiteral("FontName"), font->GetName()));
 }
 
 QString LimitsSection(const TLevelGraph *chart)
@@ -208,7 +198,7 @@ void TFormGraphBase::SetupElements()
     }
     for (TLabel *label : findChildren<TLabel *>()) {
         if (label->metaObject() == &TLabel::staticMetaObject)
-            LoadLabelFont(label);
+            DiagramAppearance::LoadLabelFont(*label);
     }
 }
 
@@ -528,6 +518,8 @@ void TFormGraphBase::LoadRows(QSqlQuery &query)
     }
 
     std::vector<double> values(feeds.size());
+    QElapsedTimer sinceRepaint;
+    sinceRepaint.start();
     qint64 previous = 0;
     int row = 0;
     do {
@@ -546,8 +538,10 @@ void TFormGraphBase::LoadRows(QSqlQuery &query)
             previous = sample;
             sample += kFillStepMs;
         } while (sample < moment);
-        if (row % kRepaintEveryRows == 0)
+        if (row % kRepaintEveryRows == 0 && sinceRepaint.elapsed() >= kRepaintIntervalMs) {
             RepaintCharts();
+            sinceRepaint.restart();
+        }
         ++row;
     } while (query.next());
     emit RowsLoaded();

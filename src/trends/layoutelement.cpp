@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "layoutelement.h"
 
-#include "elements/basicelements.h"
 #include "elements/layoutloader.h"
-#include "trendchart/chartelements.h"
+#include "trendchart/elementclasses.h"
 
 #include <QFont>
 #include <QWidget>
 
 void LoadWindowLayout(QWidget *window, const QString &layoutFile)
 {
-    // The classes these layouts name; registering again changes nothing.
-    RegisterBasicElements();
-    RegisterChartElements();
+    RegisterAllElementClasses();
     // The captions were laid out for MS Sans Serif; Arial (or Liberation Sans, made to
     // its measure) has its proportions, where the platform's fallback for the missing
     // face is much wider and cuts the captions.
