@@ -153,8 +153,9 @@ int main(int argc, char *argv[])
             const double base = MedianMs(fetch);
             std::printf("trend reload of a day: %lld rows, three charts, median of %d runs\n", rows, kRuns);
             std::printf("  bare fetch with QSqlQuery                 %8.2f ms\n", base);
-            std::printf("  reload, window hidden                     %8.2f ms, ratio %.2f (target <= 1.5)\n",
-                        MedianMs(hidden), MedianMs(hidden) / base);
+            const double ratio = MedianMs(hidden) / base;
+            std::printf("  reload, window hidden                     %8.2f ms, ratio %.2f (target <= 1.5) %s\n",
+                        MedianMs(hidden), ratio, ratio <= 1.5 ? "[holds]" : "[MISSED]");
             std::printf("  reload, window shown, and its painting    %8.2f ms, ratio %.2f (for information)\n",
                         MedianMs(shown), MedianMs(shown) / base);
         } else {
