@@ -8,6 +8,7 @@
 #include "common/messageboxes.h"
 #include "common/programstate.h"
 #include "common/sqlnumber.h"
+#include "diagram/editrouter.h"
 #include "diagram/formmnemo.h"
 #include "formabout.h"
 #include "forminputnewset.h"
@@ -317,6 +318,10 @@ void TFormMain::CreateChildWindows()
     AddChild(m_formMainMenu);
     BindView(Action(QStringLiteral("ActionMainMenu")), m_formMainMenu, print);
 
+    // The property editors of the appearance edit mode.
+    m_editRouter = new TEditRouter(this);
+    mnemo->SetEditBinding(m_editRouter->Binding());
+
     auto *webPrint = new TFormWebPrint(this);
 
     m_formAbout = new TFormAbout(this);
@@ -324,9 +329,12 @@ void TFormMain::CreateChildWindows()
     about->setEnabled(true);
     connect(about, &QAction::triggered, this, [this] { MessageBoxes::ExecModal(m_formAbout); });
 
-    AddTrendWindow(new TFormGraphHardParams(*m_session), "ActionGraphGC_params", "ActionPrintHardParams", webPrint, true);
-    AddTrendWindow(new TFormGraphSuspLevel(*m_session), "ActionGraphSuspLevel", "ActionPrintLevelGraph", webPrint, true);
-    AddTrendWindow(new TFormGraphDSUS(*m_session), "ActionGraphDivPosition", "ActionPrintDiverGraph", webPrint, false);
+    auto *hardParams = new TFormGraphHardParams(*m_session);
+    auto *suspLevel = new TFormGraphSuspLevel(*m_session);
+    auto *dsus = new TFormGraphDSUS(*m_session);
+    AddTrendWindow(hardParams, "ActionGraphGC_params", "ActionPrintHardParams", webPrint, true);
+    AddTrendWindow(suspLevel, "ActionGraphSuspLevel", "ActionPrintLevelGraph", webPrint, true);
+    AddTrendWindow(dsus, "ActionGraphDivPosition", "ActionPrintDiverGraph", webPrint, false);
 
     auto *logView = new TFormLogView(*m_session);
     AddChild(logView);
@@ -347,6 +355,15 @@ void TFormMain::CreateChildWindows()
     configAction->setEnabled(true);
     connect(configAction, &QAction::triggered, this, [config] { MessageBoxes::ExecModal(config); });
     connect(config, &TFormConfig::ColorsAccepted, mnemo, [mnemo] { mnemo->RecolourGroups(true); });
+    // Switching the edit mode rebinds the trend windows' elements, then the diagram's.
+    connect(config, &TFormConfig::ColorConfigModeChanged, this, [this, mnemo, dsus, hardParams, suspLevel] {
+        for (TFormGraphBase *window : {static_cast<TFormGraphBase *>(dsus), static_cast<TFormGraphBase *>(hardParams),
+                                       static_cast<TFormGraphBase *>(suspLevel)}) {
+            window->SetupElements();
+            m_editRouter->BindTrendWindow(window);
+        }
+        mnemo->ApplyAppearance();
+    });
 
     auto *svodTable = new TFormSvodTable(*m_session);
     AddChild(svodTable);

@@ -15,6 +15,7 @@ class QMdiSubWindow;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class TEditRouter;
 class TFormAbout;
 class TFormGraphBase;
 class TFormWebPrint;
@@ -98,5 +99,6 @@ private:
 
     TFormMainMenu *m_formMainMenu = nullptr;
     TFormAbout *m_formAbout = nullptr;
+    TEditRouter *m_editRouter = nullptr;
     TFormInputNewSet *m_formInputNewSet = nullptr;
 };
