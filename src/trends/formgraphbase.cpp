@@ -90,7 +90,6 @@ TFormGraphBase::TFormGraphBase(DbSession &session, const Spec &spec, QWidget *pa
     m_zoomFlags.fill(false, m_charts.size());
     ReadSettings();
     SetupSeriesPens();
-    m_reloadPending = true;
 
     m_timerUpdate = new QTimer(this);
     m_timerUpdate->setObjectName(QStringLiteral("TimerUpdate"));
