@@ -29,7 +29,7 @@ void ControlAlign::SetAlign(QWidget *child, Align align)
             return;
         }
     }
-    m_docked.append({child, align});
+    m_docked.append({child, align, child->size(), QSize()});
 }
 
 ControlAlign::Align ControlAlign::GetAlign(const QWidget *child) const
@@ -47,33 +47,39 @@ void ControlAlign::Realign()
         return;
     m_aligning = true;
     QRect area = m_container->rect();
+    // A size given from outside since the last docking is the child's new designed size.
+    for (Docked &docked : m_docked) {
+        if (docked.child && docked.child->size() != docked.placed)
+            docked.designed = docked.child->size();
+    }
     // Edges first (top and bottom before left and right), the client child last.
     for (const Align pass : {alTop, alBottom, alLeft, alRight, alClient}) {
-        for (const Docked &docked : std::as_const(m_docked)) {
+        for (Docked &docked : m_docked) {
             QWidget *child = docked.child;
             if (!child || docked.align != pass || child->isHidden())
                 continue;
             QRect place = area;
             switch (pass) {
             case alTop:
-                place.setHeight(Extent(child->height(), area.height()));
+                place.setHeight(Extent(docked.designed.height(), area.height()));
                 area.setTop(place.bottom() + 1);
                 break;
             case alBottom:
-                place.setTop(area.bottom() + 1 - Extent(child->height(), area.height()));
+                place.setTop(area.bottom() + 1 - Extent(docked.designed.height(), area.height()));
                 area.setBottom(place.top() - 1);
                 break;
             case alLeft:
-                place.setWidth(Extent(child->width(), area.width()));
+                place.setWidth(Extent(docked.designed.width(), area.width()));
                 area.setLeft(place.right() + 1);
                 break;
             case alRight:
-                place.setLeft(area.right() + 1 - Extent(child->width(), area.width()));
+                place.setLeft(area.right() + 1 - Extent(docked.designed.width(), area.width()));
                 area.setRight(place.left() - 1);
                 break;
             default:
                 break;
             }
+            docked.placed = place.size();
             child->setGeometry(place);
         }
     }

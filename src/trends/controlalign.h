@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 class QWidget;
 
@@ -12,7 +13,9 @@ class QWidget;
 // the order they were docked, left- and right-docked ones the remaining height, and
 // the client-docked child fills what is left. Hidden children and children without a
 // dock keep their place. The container's resizes re-dock its children by themselves;
-// a caller that changes docks, heights or visibility calls Realign().
+// a caller that changes docks, heights or visibility calls Realign(). A child keeps the
+// size it was given (by the layout or a caller) even after a container too small for it
+// made it shrink for a while.
 class ControlAlign : public QObject
 {
     Q_OBJECT
@@ -35,6 +38,8 @@ private:
     {
         QPointer<QWidget> child;
         Align align;
+        QSize designed;   // the size the child asked for; a cramped container does not shrink it
+        QSize placed;     // the size the docking gave it last
     };
 
     QWidget *m_container;

@@ -6,11 +6,13 @@
 #include "reports/formlogview.h"
 #include "reports/formsvodtable.h"
 #include "shell/application.h"
+#include "trends/formgraphbase.h"
 #include "shell/formmain.h"
 
 #include "common/messageboxes.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QLocale>
@@ -44,6 +46,11 @@ int main(int argc, char *argv[])
         table->SetDay(shiftDay);
     for (TFormLogView *log : formMain.findChildren<TFormLogView *>())
         log->SetDay(shiftDay);
+    // The trend windows load on their first timer tick; the pictures need the data now.
+    for (TFormGraphBase *trends : formMain.findChildren<TFormGraphBase *>()) {
+        trends->DateTimePicker1()->setDate(shiftDay);
+        trends->Reload();
+    }
     formMain.resize(1280, 1024);
     formMain.show();
 
