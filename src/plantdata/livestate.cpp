@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <cmath>
+
 namespace {
 QDateTime MomentOrZero(const QVariant &value)
 {
@@ -102,6 +104,7 @@ double LiveState::Value(const QString &column) const
     const int index = m_lastRow.indexOf(column);
     if (index < 0)
         return 0.0;
-    const QVariant value = m_lastRow.value(index);
-    return value.isNull() ? 0.0 : value.toDouble();
+    // A text column may hold "NaN" or "inf", which convert but are no measurement.
+    const double value = m_lastRow.value(index).toDouble();
+    return std::isfinite(value) ? value : 0.0;
 }

@@ -31,7 +31,8 @@ public:
     bool IsLastDataOpen() const { return m_lastDataOpen; }
     bool HasLastRow() const { return !m_lastRow.isEmpty(); }
     const QSqlRecord &LastRow() const { return m_lastRow; }
-    // A column of the newest row as a number; 0 when there is no row or it is null.
+    // A column of the newest row as a number; 0 when there is no row, or the value is
+    // null or not a finite number.
     double Value(const QString &column) const;
     QDateTime LastHeartbeat() const { return m_heartbeat; }
 

@@ -2,6 +2,7 @@
 #include "leveltable.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const TLevelPoint kEmptyPoint;
@@ -27,7 +28,8 @@ LevelTable::~LevelTable() = default;
 
 void LevelTable::Merge(int series, int slot, double value, bool alarm)
 {
-    if (!ValidSeries(series) || !ValidSlot(slot))
+    // A value that is not a finite number ("NaN" or "inf" read from text) is no sample.
+    if (!ValidSeries(series) || !ValidSlot(slot) || !std::isfinite(value))
         return;
     TLevelPoint &point = (*m_series)[series][slot];
     point.Alarm = point.Alarm || alarm;

@@ -32,7 +32,8 @@ public:
     static bool ValidSlot(int slot) { return slot >= 0 && slot < kSlotCount; }
 
     // Merges one sample: the first value of a slot is kept alone; a different one
-    // turns the slot into a range that then widens to every further value.
+    // turns the slot into a range that then widens to every further value. A value
+    // that is not a finite number is skipped.
     void Merge(int series, int slot, double value, bool alarm);
     // The slot itself; an empty slot for a series or slot out of range.
     const TLevelPoint &At(int series, int slot) const;

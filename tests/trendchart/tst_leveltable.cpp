@@ -32,6 +32,9 @@ void tst_LevelTable::mergeSamples_data()
     QTest::newRow("inside range") << QList<double>{5, 7, 6} << 5.0 << 7.0 << true;
     QTest::newRow("widens both ways") << QList<double>{3, 5, 1, 9, 4} << 1.0 << 9.0 << true;
     QTest::newRow("negative and zero") << QList<double>{0, -2} << -2.0 << 0.0 << true;
+    // Values a text column may give ("NaN", "inf") are no samples.
+    QTest::newRow("not a number skipped") << QList<double>{qQNaN(), 5, qQNaN()} << 5.0 << 0.0 << false;
+    QTest::newRow("infinities skipped") << QList<double>{qInf(), 5, -qInf(), 7} << 5.0 << 7.0 << true;
 }
 
 void tst_LevelTable::mergeSamples()

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Helpers of the fault tests: the program's configuration file, a recorder that
+// answers every message box and dialog, the plant simulator as a separate process, the
+// database server stopped and started off the GUI thread, and the event-loop watch.
+
+#include "common/messageboxes.h"
+#include "common/programstate.h"
+#include "diagram/formmnemo.h"
+#include "elements/outfield.h"
+#include "plantdata/dbsession.h"
+#include "reports/formbaseview.h"
+#include "reports/formlogview.h"
+#include "reports/formsvodtable.h"
+#include "shell/clientconfig.h"
+#include "shell/formmain.h"
+#include "shell/forminputnewset.h"
+#include "testdatabase.h"
+#include "trends/formgraphbase.h"
+#include "trends/formgraphdsus.h"
+#include "trends/formgraphhardparams.h"
+#include "trends/formgraphsusplevel.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QAction>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+namespace FaultTesting {
+
+// The program's configuration file (beside the test executable) with the given text.
+inline void WriteConfig(const QByteArray &text)
+{
+    QFile file(ClientConfig::ConfigFileName());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+}
+
+// A configuration naming the test server, with the password remembered (empty).
+inline QByteArray ConfigFor(const QString &hostWithPort, int firstChangeStart = 7)
+{
+    return "[main]\nFirstChangeStart=" + QByteArray::number(firstChangeStart) + "\n[MySQL]\nComp="
+           + hostWithPort.toUtf8() + "\nSavePassword=1\nPassword=\n";
+}
+
+inline qint64 Scalar(const QString &statement)
+{
+    QSqlQuery query(TestDatabase::Admin());
+    return query.exec(statement) && query.next() ? query.value(0).toLongLong() : -1;
+}
+
+// Answers every message box with OK (or No to a question) and every dialog with the
+// typed text and Accepted, recording the boxes as "caption: text".
+class Operator
+{
+public:
+    Operator()
+    {
+        MessageBoxes::SetHandler([this](const MessageRequest &request) {
+            m_messages << request.caption + QStringLiteral(": ") + request.text;
+            return request.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+        });
+        MessageBoxes::SetDialogHandler([this](QDialog *dialog) {
+            if (auto *input = qobject_cast<TFormInputNewSet *>(dialog))
+                input->EditInput()->setText(m_typed);
+            return int(QDialog::Accepted);
+        });
+    }
+    ~Operator()
+    {
+        MessageBoxes::SetHandler({});
+        MessageBoxes::SetDialogHandler({});
+    }
+    void Type(const QString &text) { m_typed = text; }
+    const QStringList &Messages() const { return m_messages; }
+
+private:
+    QStringList m_messages;
+    QString m_typed;
+};
+
+// The plant simulator in live mode against the test server, stopped on destruction.
+class PlantSimulator
+{
+public:
+    explicit PlantSimulator(double speed)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(HM_BINARY_DIR "/bin/plantsim"),
+                        {QStringLiteral("--host"), TestDatabase::Host(), QStringLiteral("--port"),
+                         QString::number(TestDatabase::Port()), QStringLiteral("--live"),
+                         QStringLiteral("--speed"), QString::number(speed), QStringLiteral("--seed"),
+                         QStringLiteral("13")});
+        if (!m_process.waitForStarted())
+            qFatal("the plant simulator did not start");
+    }
+    ~PlantSimulator()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+
+private:
+    QProcess m_process;
+};
+
+// Runs a server script on another thread while the GUI thread keeps serving its events,
+// as the program's own would while the server goes away or comes back.
+inline bool RunOffTheGuiThread(bool (*script)())
+{
+    std::atomic<bool> done = false;
+    bool ok = false;
+    std::thread worker([&] {
+        ok = script();
+        done = true;
+    });
+    while (!done)
+        QTest::qWait(20);
+    worker.join();
+    return ok;
+}
+
+// A 50 ms timer whose longest gap between two ticks tells whether the event loop kept
+// answering.
+class EventLoopWatch
+{
+public:
+    EventLoopWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longestGap = std::max(m_longestGap, m_sinceTick.restart());
+        });
+        m_sinceTick.start();
+        m_timer.start();
+    }
+    qint64 LongestGap() const { return m_longestGap; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longestGap = 0;
+};
+
+inline TFormMnemo *Diagram(const TFormMain &form)
+{
+    return form.findChild<TFormMnemo *>();
+}
+
+// The density the diagram shows (0 while the link is lost or no row has been read).
+inline double ShownDensity(const TFormMain &form)
+{
+    return Diagram(form)->Element<TOutField>(QStringLiteral("OutField_PLS"))->GetOutValue();
+}
+
+// The trend windows of the main window; created here as further child windows when
+// the main window does not make them itself.
+inline QList<TFormGraphBase *> TrendWindows(TFormMain &form)
+{
+    QList<TFormGraphBase *> windows = form.findChildren<TFormGraphBase *>();
+    if (!windows.isEmpty())
+        return windows;
+    windows = {new TFormGraphHardParams(form.Session()), new TFormGraphSuspLevel(form.Session()),
+               new TFormGraphDSUS(form.Session())};
+    for (TFormGraphBase *window : windows)
+        form.MdiArea()->addSubWindow(window)->showMaximized();
+    return windows;
+}
+
+// A start of the shift day twelve hours away from now, so that rows stamped around now
+// never cross the end of the shift day that holds them.
+inline int FirstChangeStartAwayFromNow()
+{
+    return (QTime::currentTime().hour() + 12) % 24;
+}
+
+// Loads the whole shift day that holds the present moment into a trend window.
+inline void ShowTheCurrentShiftDay(TFormGraphBase *window)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const bool before = now.time().hour() < ClientSettings().FirstChangeStart;
+    window->DateTimePicker1()->setDate(before ? now.date().addDays(-1) : now.date());
+    window->ComboBox1()->setCurrentIndex(2);
+    window->Reload();
+}
+
+// Everything the operator's windows do, once each: the refresh and the diagram tick,
+// the loads of the trend windows, the log, the summary and the database browser, and
+// every window brought to front and drawn while the timers run.
+inline void ExerciseEveryWindow(TFormMain &form)
+{
+    static const char *const views[] = {"ActionMnemo", "ActionGraphGC_params", "ActionGraphSuspLevel",
+                                        "ActionGraphDivPosition", "ActionWorkLog", "ActionSvodTable",
+                                        "ActionBaseView", "ActionMainMenu"};
+    form.TimerRefreshStateTimer();
+    Diagram(form)->Timer1Timer();
+    for (TFormGraphBase *window : TrendWindows(form)) {
+        ShowTheCurrentShiftDay(window);
+        window->CheckForUpdates();
+    }
+    auto *logView = form.findChild<TFormLogView *>();
+    logView->SetDay(QDate::currentDate());
+    logView->Reload();
+    form.findChild<TFormSvodTable *>()->Reload();
+    auto *baseView = form.findChild<TFormBaseView *>();
+    baseView->SetPeriod(QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addDays(1));
+    baseView->Load();
+    for (const char *view : views) {
+        if (QAction *action = form.Action(QLatin1String(view)); action && action->isEnabled())
+            action->trigger();
+        QTest::qWait(150);
+        QVERIFY(form.ActiveView() && !form.ActiveView()->grab().isNull());
+    }
+    for (TFormGraphBase *window : TrendWindows(form)) {
+        form.ShowView(window);
+        QTest::qWait(150);
+        QVERIFY(!window->grab().isNull());
+    }
+    form.Action(QStringLiteral("ActionMnemo"))->trigger();
+    form.TimerRefreshStateTimer();
+    Diagram(form)->Timer1Timer();
+    QVERIFY(!Diagram(form)->grab().isNull());
+}
+
+} // namespace FaultTesting
