@@ -47,10 +47,8 @@ int main(int argc, char *argv[])
     for (TFormLogView *log : formMain.findChildren<TFormLogView *>())
         log->SetDay(shiftDay);
     // The trend windows load on their first timer tick; the pictures need the data now.
-    for (TFormGraphBase *trends : formMain.findChildren<TFormGraphBase *>()) {
+    for (TFormGraphBase *trends : formMain.findChildren<TFormGraphBase *>())
         trends->DateTimePicker1()->setDate(shiftDay);
-        trends->Reload();
-    }
     formMain.resize(1280, 1024);
     formMain.show();
 
@@ -72,6 +70,9 @@ int main(int argc, char *argv[])
             if (!action || !action->isEnabled())
                 continue;
             action->trigger();
+            // A trend window loads on its timer; the picture needs the data now.
+            if (auto *trends = qobject_cast<TFormGraphBase *>(formMain.ActiveView()))
+                trends->Reload();
             for (int i = 0; i < 5; ++i)
                 QCoreApplication::processEvents();
             Save(&formMain, folder, file);
