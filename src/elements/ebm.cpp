@@ -171,8 +171,9 @@ double TEBM::OfSmallerSide(double percent) const
 
 QPointF TEBM::DrumCentre() const
 {
-    const double xc = m_rotorXC * width() * 0.01;
-    return QPointF(m_xFlip ? width() - xc : xc, m_rotorYC * height() * 0.01);
+    // In doubles from the start: the percentages are any int the property takes.
+    const double xc = double(m_rotorXC) * width() * 0.01;
+    return QPointF(m_xFlip ? width() - xc : xc, double(m_rotorYC) * height() * 0.01);
 }
 
 double TEBM::DrumRadius() const

@@ -22,13 +22,6 @@ const QString kPenPrefix = QStringLiteral("Pen");
 const QString kFontPrefix = QStringLiteral("Font");
 const QString kOutFormatKey = QStringLiteral("OutFormat");
 const QString kBrushColorKey = QStringLiteral("BrushColor");
-
-// Truncation toward zero after dropping the last bits of trigonometric noise, so that
-// an unturned text lands where its exact half sizes put it (12.5 - 7.5 is 5, not 4).
-int TruncExact(double value)
-{
-    return TruncPixel(std::round(value * 1e6) / 1e6);
-}
 }
 
 QPoint TOutField::TextOrigin(const QSize &box, const QSize &text, int alpha, TNordLineVAlign vAlign)

@@ -28,3 +28,8 @@ int RoundPixel(double value)
 {
     return static_cast<int>(std::nearbyint(Bounded(value)));
 }
+
+int TruncExact(double value)
+{
+    return TruncPixel(std::round(value * 1e6) / 1e6);
+}

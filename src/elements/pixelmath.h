@@ -6,3 +6,6 @@
 // overflowing the integer: such values land on a far but harmless coordinate.
 int TruncPixel(double value);   // toward zero
 int RoundPixel(double value);   // to the nearest, halves to even
+// Toward zero after dropping the last bits of trigonometric noise, so that a point on
+// an axis lands where the exact figure puts it (25 + 16 * cos 270 deg is 25, not 24).
+int TruncExact(double value);

@@ -64,10 +64,10 @@ QList<QLine> TWaterCircle::Jets() const
     QList<QLine> jets;
     for (const double degrees : kJetAngles) {
         const double a = degrees * std::numbers::pi / 180;
-        jets << QLine(TruncPixel(c.x() + s * m_r2 * std::cos(a)),
-                      TruncPixel(c.y() - s * m_r2 * std::sin(a)),
-                      TruncPixel(c.x() + s * m_r3 * std::cos(a)),
-                      TruncPixel(c.y() - s * m_r3 * std::sin(a)));
+        jets << QLine(TruncExact(c.x() + s * m_r2 * std::cos(a)),
+                      TruncExact(c.y() - s * m_r2 * std::sin(a)),
+                      TruncExact(c.x() + s * m_r3 * std::cos(a)),
+                      TruncExact(c.y() - s * m_r3 * std::sin(a)));
     }
     return jets;
 }
