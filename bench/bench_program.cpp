@@ -25,6 +25,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -178,6 +181,28 @@ const char *Verdict(bool holds)
     return holds ? "[holds]" : "[MISSED]";
 }
 
+// The plant tables emptied, so that the history is the backfill's alone.
+bool EmptyPlantTables(const QString &host, int port)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("bench"));
+    db.setHostName(host);
+    db.setPort(port);
+    db.setUserName(QStringLiteral("root"));
+    db.setDatabaseName(QStringLiteral("zelmar"));
+    if (!db.open()) {
+        std::fprintf(stderr, "bench: %s\n", qPrintable(db.lastError().text()));
+        return false;
+    }
+    QSqlQuery query(db);
+    for (const char *table : {"pu_data", "last_state", "control_log", "control_vector"}) {
+        if (!query.exec(QStringLiteral("truncate table ") + QLatin1String(table))) {
+            std::fprintf(stderr, "bench: %s\n", qPrintable(query.lastError().text()));
+            return false;
+        }
+    }
+    return true;
+}
+
 // The program folder: this executable linked (or copied) as "heavymedia" beside a
 // configuration naming the server.
 bool MakeProgramFolder(const QTemporaryDir &folder, const QString &host, int port, QString *program)
@@ -213,7 +238,7 @@ int Measure()
     }
 
     // Three days of history, then the control server at 60 times real speed.
-    if (!Run(plantsim, server + QStringList{QStringLiteral("--create-schema"), QStringLiteral("--backfill-days"),
+    if (!EmptyPlantTables(host, port.toInt()) || !Run(plantsim, server + QStringList{QStringLiteral("--create-schema"), QStringLiteral("--backfill-days"),
                                            QStringLiteral("3")}, 120000))
         return 1;
     QProcess simulator;

@@ -18,17 +18,12 @@
 #include "shell/forminputnewset.h"
 #include "testdatabase.h"
 #include "trends/formgraphbase.h"
-#include "trends/formgraphdsus.h"
-#include "trends/formgraphhardparams.h"
-#include "trends/formgraphsusplevel.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTimer>
@@ -168,18 +163,10 @@ inline double ShownDensity(const TFormMain &form)
     return Diagram(form)->Element<TOutField>(QStringLiteral("OutField_PLS"))->GetOutValue();
 }
 
-// The trend windows of the main window; created here as further child windows when
-// the main window does not make them itself.
-inline QList<TFormGraphBase *> TrendWindows(TFormMain &form)
+// The three trend windows of the main window.
+inline QList<TFormGraphBase *> TrendWindows(const TFormMain &form)
 {
-    QList<TFormGraphBase *> windows = form.findChildren<TFormGraphBase *>();
-    if (!windows.isEmpty())
-        return windows;
-    windows = {new TFormGraphHardParams(form.Session()), new TFormGraphSuspLevel(form.Session()),
-               new TFormGraphDSUS(form.Session())};
-    for (TFormGraphBase *window : windows)
-        form.MdiArea()->addSubWindow(window)->showMaximized();
-    return windows;
+    return form.findChildren<TFormGraphBase *>();
 }
 
 // A start of the shift day twelve hours away from now, so that rows stamped around now
@@ -221,15 +208,11 @@ inline void ExerciseEveryWindow(TFormMain &form)
     baseView->SetPeriod(QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addDays(1));
     baseView->Load();
     for (const char *view : views) {
-        if (QAction *action = form.Action(QLatin1String(view)); action && action->isEnabled())
-            action->trigger();
+        QAction *action = form.Action(QLatin1String(view));
+        QVERIFY2(action && action->isEnabled(), view);
+        action->trigger();
         QTest::qWait(150);
         QVERIFY(form.ActiveView() && !form.ActiveView()->grab().isNull());
-    }
-    for (TFormGraphBase *window : TrendWindows(form)) {
-        form.ShowView(window);
-        QTest::qWait(150);
-        QVERIFY(!window->grab().isNull());
     }
     form.Action(QStringLiteral("ActionMnemo"))->trigger();
     form.TimerRefreshStateTimer();

@@ -109,7 +109,6 @@ private slots:
         Operator person;
         TFormMain form;
         form.CreateChildWindows();
-        TrendWindows(form);
         form.resize(1280, 1024);
         form.show();
         QVERIFY(form.Session().Connected());

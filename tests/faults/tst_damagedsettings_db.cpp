@@ -77,7 +77,6 @@ private:
         Operator person;
         TFormMain form;
         form.CreateChildWindows();
-        TrendWindows(form);
         form.resize(1280, 1024);
         form.show();
         ExerciseEveryWindow(form);
@@ -97,7 +96,6 @@ private slots:
             Operator person;
             TFormMain form;
             form.CreateChildWindows();
-            TrendWindows(form);
             for (TElement *element : form.findChildren<TElement *>())
                 element->SaveConfig();
             for (TLabel *label : form.findChildren<TLabel *>())

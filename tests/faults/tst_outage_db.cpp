@@ -25,7 +25,6 @@ bool LinkIs(const TFormMain &form, int colour)
 {
     return form.ShapeLink()->GetFillColor() == colour;
 }
-
 }
 
 class tst_OutageDb : public QObject
@@ -52,13 +51,13 @@ private slots:
 
     void serverAwayForHalfAMinute()
     {
-        const int firstChangeStart = FirstChangeStartAwayFromNow();
-        WriteConfig(ConfigFor(TestDatabase::HostWithPort(), firstChangeStart));
+        WriteConfig(ConfigFor(TestDatabase::HostWithPort(), FirstChangeStartAwayFromNow()));
         Operator person;
         PlantSimulator simulator(10.0);
         TFormMain form;
         form.CreateChildWindows();
         const QList<TFormGraphBase *> trends = TrendWindows(form);
+        QCOMPARE(trends.size(), 3);
         form.show();
         form.Action(QStringLiteral("ActionMnemo"))->trigger();
         QCOMPARE(form.ActiveView(), Diagram(form));
