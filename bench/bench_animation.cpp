@@ -6,6 +6,7 @@
 #include "common/normalrandom.h"
 #include "elements/anitrans.h"
 #include "elements/columnmixer.h"
+#include "verdict.h"
 
 #include <QApplication>
 #include <QImage>
@@ -102,6 +103,13 @@ double Measure(bool draw)
     }
     return (ThreadSeconds() - start) / kTicks;
 }
+
+void Print(const char *what, double secondsPerTick)
+{
+    const double share = secondsPerTick * kTicksPerSecond * 100;
+    std::printf("animation %s: %.1f us/tick = %.4f %% of one core (target < 1 %%) %s\n", what,
+                secondsPerTick * 1e6, share, Verdict(share < 1.0));
+}
 }
 
 int main(int argc, char *argv[])
@@ -113,10 +121,7 @@ int main(int argc, char *argv[])
     const double withDrawing = Measure(true);
     std::printf("column mixer with %d lumps and scoop conveyor, %d ticks/s, %d ticks\n",
                 kLumps, kTicksPerSecond, kTicks);
-    std::printf("animation stepping only: %.1f us/tick = %.4f %% of one core (target < 1 %%)\n",
-                stepOnly * 1e6, stepOnly * kTicksPerSecond * 100);
-    std::printf("animation stepping and drawing: %.1f us/tick = %.4f %% of one core "
-                "(target < 1 %%)\n",
-                withDrawing * 1e6, withDrawing * kTicksPerSecond * 100);
+    Print("stepping only", stepOnly);
+    Print("stepping and drawing", withDrawing);
     return 0;
 }

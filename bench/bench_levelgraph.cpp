@@ -9,6 +9,7 @@
 #include "common/datetimedays.h"
 #include "common/normalrandom.h"
 #include "trendchart/levelgraph.h"
+#include "verdict.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -118,8 +119,8 @@ double MedianMs(Work work)
 
 void Report(const char *name, double ms, double floorMs, double targetMs)
 {
-    std::printf("%-44s %8.3f ms  floor %7.3f ms  ratio %6.1f  target < %.0f ms\n", name, ms,
-                floorMs, floorMs > 0 ? ms / floorMs : 0.0, targetMs);
+    std::printf("%-44s %8.3f ms  floor %7.3f ms  ratio %6.1f  target < %.0f ms %s\n", name, ms,
+                floorMs, floorMs > 0 ? ms / floorMs : 0.0, targetMs, Verdict(ms < targetMs));
 }
 }
 

@@ -14,6 +14,7 @@
 #include "diagram/formmnemo.h"
 #include "plantdata/dbsession.h"
 #include "plantdata/livestate.h"
+#include "verdict.h"
 
 #include <QApplication>
 #include <QDir>
@@ -90,8 +91,9 @@ double Measure(QSqlQuery &query, LiveState &live, TFormMnemo &form, const Plant 
 
 void Print(const char *what, double seconds, double target)
 {
-    std::printf("%s: %.1f us/tick = %.3f %% of the 100 ms period (target < %.0f %%)\n", what,
-                seconds * 1e6, seconds / kPeriodSeconds * 100, target);
+    const double share = seconds / kPeriodSeconds * 100;
+    std::printf("%s: %.1f us/tick = %.3f %% of the 100 ms period (target < %.0f %%) %s\n", what,
+                seconds * 1e6, share, target, Verdict(share < target));
 }
 }
 

@@ -7,6 +7,7 @@
 #include "plantmodel.h"
 #include "plantwriter.h"
 #include "simclock.h"
+#include "verdict.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -74,10 +75,10 @@ int main(int argc, char *argv[])
     const double month = Measure(db, &writer, 30, &monthRows);
     if (day < 0 || month < 0)
         return 1;
-    std::printf("simulator backfill 1 day: %.3f s, %lld rows (target < 1 s)\n", day,
-                static_cast<long long>(dayRows));
-    std::printf("simulator backfill 30 days: %.3f s, %lld rows, %.0f rows/s (target < 30 s)\n",
-                month, static_cast<long long>(monthRows), double(monthRows) / month);
+    std::printf("simulator backfill 1 day: %.3f s, %lld rows (target < 1 s) %s\n", day,
+                static_cast<long long>(dayRows), Verdict(day < 1.0));
+    std::printf("simulator backfill 30 days: %.3f s, %lld rows, %.0f rows/s (target < 30 s) %s\n",
+                month, static_cast<long long>(monthRows), double(monthRows) / month, Verdict(month < 30.0));
     std::printf("simulator backfill 30 days / 1 day: %.1f (linear: 30)\n", month / day);
     return 0;
 }

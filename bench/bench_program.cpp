@@ -19,6 +19,7 @@
 #include "common/uptime.h"
 #include "shell/application.h"
 #include "shell/formmain.h"
+#include "verdict.h"
 
 #include <QAction>
 #include <QDir>
@@ -174,11 +175,6 @@ void Stop(QProcess &process)
     if (!process.waitForFinished(10000))
         process.kill();
     process.waitForFinished();
-}
-
-const char *Verdict(bool holds)
-{
-    return holds ? "[holds]" : "[MISSED]";
 }
 
 // The plant tables emptied, so that the history is the backfill's alone.

@@ -7,6 +7,7 @@
 #include "common/datetimedays.h"
 #include "recordstore/inidataset.h"
 #include "recordstore/inifield.h"
+#include "verdict.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -55,9 +56,11 @@ private:
 
 void Report(const char *name, const Phase &phase)
 {
-    std::printf("record store %-30s %7.3f s wall %7.3f s cpu %9.0f records/s (target < %.0f s)\n",
-                name, double(phase.wallMs) / 1000.0, phase.cpuSeconds,
-                phase.wallMs > 0 ? kRecords * 1000.0 / double(phase.wallMs) : 0.0, kTargetSeconds);
+    const double seconds = double(phase.wallMs) / 1000.0;
+    std::printf("record store %-30s %7.3f s wall %7.3f s cpu %9.0f records/s (target < %.0f s) %s\n",
+                name, seconds, phase.cpuSeconds,
+                phase.wallMs > 0 ? kRecords * 1000.0 / double(phase.wallMs) : 0.0, kTargetSeconds,
+                Verdict(seconds < kTargetSeconds));
 }
 }
 

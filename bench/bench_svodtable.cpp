@@ -10,6 +10,7 @@
 // (bench/run starts a private one) and drops them after.
 #include "plantdata/dbsession.h"
 #include "reports/svodstatement.h"
+#include "verdict.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -118,7 +119,8 @@ Figure Measure(QSqlQuery &query, const char *database, const QString &statement)
     return figure;
 }
 
-bool Report(QSqlQuery &query, const char *index, const QString &statement)
+// The target applies to the schema's index; another index is measured for comparison.
+bool Report(QSqlQuery &query, const char *index, const QString &statement, bool judged)
 {
     const Figure year = Measure(query, kYear, statement);
     const Figure month = Measure(query, kMonth, statement);
@@ -129,7 +131,11 @@ bool Report(QSqlQuery &query, const char *index, const QString &statement)
                 year.rowsRead);
     std::printf("  summary statement, only the month's rows  %8.2f ms, %7lld rows read\n", month.ms,
                 month.rowsRead);
-    std::printf("  ratio year / month %.2f (target <= 2)\n", year.ms / month.ms);
+    const double ratio = year.ms / month.ms;
+    if (judged)
+        std::printf("  ratio year / month %.2f (target <= 2) %s\n", ratio, Verdict(ratio <= 2.0));
+    else
+        std::printf("  ratio year / month %.2f (for comparison)\n", ratio);
     return true;
 }
 
@@ -165,8 +171,8 @@ int main(int argc, char *argv[])
     if (ok) {
         std::printf("filled %d one-minute rows in %.1f s; the chosen day %s\n", kYearMinutes,
                     double(fill.elapsed()) / 1000.0, qPrintable(kDay.toString(Qt::ISODate)));
-        ok = Report(query, "the schema's index (RecMoment, RAB, RN, G_1T1)", statement) && NarrowIndex(query)
-             && Report(query, "an index on RecMoment alone", statement);
+        ok = Report(query, "the schema's index (RecMoment, RAB, RN, G_1T1)", statement, true) && NarrowIndex(query)
+             && Report(query, "an index on RecMoment alone", statement, false);
     }
     DropDatabases(query);
     return ok ? 0 : 1;

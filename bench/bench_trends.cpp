@@ -13,6 +13,7 @@
 #include "plantdata/dbsession.h"
 #include "plantdata/plantqueries.h"
 #include "trends/formgraphhardparams.h"
+#include "verdict.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -155,7 +156,7 @@ int main(int argc, char *argv[])
             std::printf("  bare fetch with QSqlQuery                 %8.2f ms\n", base);
             const double ratio = MedianMs(hidden) / base;
             std::printf("  reload, window hidden                     %8.2f ms, ratio %.2f (target <= 1.5) %s\n",
-                        MedianMs(hidden), ratio, ratio <= 1.5 ? "[holds]" : "[MISSED]");
+                        MedianMs(hidden), ratio, Verdict(ratio <= 1.5));
             std::printf("  reload, window shown, and its painting    %8.2f ms, ratio %.2f (for information)\n",
                         MedianMs(shown), MedianMs(shown) / base);
         } else {
