@@ -26,8 +26,11 @@ int &Beeps()
 
 QMessageBox::StandardButton MessageBoxes::Show(QWidget *parent, const MessageRequest &request)
 {
-    if (MessageHandler())
-        return MessageHandler()(request);
+    if (MessageHandler()) {
+        MessageRequest owned = request;
+        owned.parent = parent;
+        return MessageHandler()(owned);
+    }
     QMessageBox box(request.icon, request.caption, request.text, request.buttons, parent);
     box.setDefaultButton(request.defaultButton);
     return QMessageBox::StandardButton(box.exec());

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -137,7 +138,8 @@ void TArrow::BubbleStep(bool fromChain)
             AppendBubble(1 - m_bubbleLen);
         return;
     }
-    const double length = 2 * CurrentShape().radius;
+    const Shape shape = CurrentShape();
+    const double length = 2 * shape.radius;
     QList<double> positions;
     for (double p : BubblePositions()) {
         double moved = p + m_bubbleSpeed;
@@ -153,7 +155,16 @@ void TArrow::BubbleStep(bool fromChain)
     if (m_bubbleSource && !fromChain && !positions.isEmpty() && positions.last() > m_bubbleInterval)
         positions.append(-m_bubbleLen);
     SetBubblePositions(positions);
-    update();
+    update(BubbleTrack(shape));
+}
+
+QRect TArrow::BubbleTrack(const Shape &shape) const
+{
+    // Bubbles run from a little before the start up to the tip; only that strip needs
+    // repainting when they move, so that texts beside a pipe are left alone.
+    const qint64 widest = std::max(1, width() + height());
+    const int margin = int(std::clamp<qint64>(qint64(m_arrowWidth) + m_bubbleLen + 1, 1, widest));
+    return QRect(shape.start, shape.tip).normalized().adjusted(-margin, -margin, margin, margin);
 }
 
 bool TArrow::SaveConfig()

@@ -86,6 +86,7 @@ private:
     void DrawShaft(ElementCanvas &canvas, const Shape &shape) const;
     void PaintBuuble(ElementCanvas &canvas, const Shape &shape) const;
     void DrawHead(ElementCanvas &canvas, const Shape &shape) const;
+    QRect BubbleTrack(const Shape &shape) const;
     QList<double> BubblePositions() const;
     void SetBubblePositions(const QList<double> &positions);
     void AppendBubble(double position);

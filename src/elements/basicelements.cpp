@@ -30,7 +30,10 @@ void RegisterBasicElements()
         static_cast<TArrow *>(element)->SetColor(color);
     });
     ElementRegistry::Register<TValve>([](QWidget *element, int color) {
+        // The valve's pen and brush do not repaint it by themselves.
         auto *valve = static_cast<TValve *>(element);
+        if (valve->GetPen()->GetColor() == color && valve->GetBrush()->GetColor() == color)
+            return;
         valve->GetPen()->SetColor(color);
         valve->GetBrush()->SetColor(color);
         valve->update();

@@ -10,6 +10,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -145,7 +146,12 @@ void TEBM::SetBladeAngle(int angle)
     if (m_bladeAngle == angle)
         return;
     m_bladeAngle = angle;
-    UpdateChanges();
+    // Only the drum turns: the stator stays as it is drawn, and texts placed on the
+    // picture beside the drum are not repainted ten times a second.
+    const double radius = std::max(std::abs(DrumRadius()), std::abs(HubRadius()));
+    const auto [topLeft, bottomRight] = BoundsAround(DrumCentre(), radius);
+    const int margin = std::clamp(m_rotorPen->GetWidth(), 0, width() + height()) / 2 + 1;
+    PictureChangedIn(QRect(topLeft, bottomRight).normalized().adjusted(-margin, -margin, margin, margin));
 }
 
 void TEBM::StyleChanged(QObject *sender)

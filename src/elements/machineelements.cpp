@@ -8,22 +8,12 @@
 #include "elementregistry.h"
 #include "flake.h"
 #include "gflake.h"
+#include "groupcolortargets.h"
 #include "pandus.h"
 #include "poligon.h"
 #include "pump.h"
 #include "skat.h"
 #include "watercircle.h"
-
-namespace {
-// The group colour goes to the brush the element is filled with.
-template <class T>
-ElementRegistry::GroupColorTarget BrushColorTarget()
-{
-    return [](QWidget *element, int color) {
-        static_cast<T *>(element)->GetBrush()->SetColor(color);
-    };
-}
-}
 
 void RegisterMachineElements()
 {
@@ -33,9 +23,7 @@ void RegisterMachineElements()
     ElementRegistry::Register<TEBM>([](QWidget *element, int color) {
         static_cast<TEBM *>(element)->GetStatorBrush()->SetColor(color);
     });
-    ElementRegistry::Register<TWaterCircle>([](QWidget *element, int color) {
-        static_cast<TWaterCircle *>(element)->SetWaterColor(color);
-    });
+    ElementRegistry::Register<TWaterCircle>(WaterColorTarget<TWaterCircle>());
     ElementRegistry::Register<TColumnMixer>();
     ElementRegistry::Register<TAniTrans>();
     ElementRegistry::Register<TFlake>();

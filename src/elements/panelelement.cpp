@@ -43,6 +43,12 @@ void TPanelElement::StyleChanged(QObject *)
     update();
 }
 
+void TPanelElement::PictureChangedIn(const QRect &area)
+{
+    m_dirty = true;
+    update(area);
+}
+
 void TPanelElement::DrawOverlay(QPainter &) const
 {
 }

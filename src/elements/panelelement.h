@@ -5,6 +5,7 @@
 #include "elementfont.h"
 
 #include <QPixmap>
+#include <QRect>
 
 class QPainter;
 
@@ -33,6 +34,8 @@ public:
     // Marks the picture dirty and requests a repaint.
     void StyleChanged(QObject *sender) override;
     void UpdateChanges() { StyleChanged(nullptr); }
+    // Marks the picture dirty but asks to repaint only `area`, the part that changed.
+    void PictureChangedIn(const QRect &area);
     bool IsDirty() const { return m_dirty; }
 
 protected:

@@ -6,6 +6,7 @@
 #include "densmeter.h"
 #include "elementregistry.h"
 #include "fan.h"
+#include "groupcolortargets.h"
 #include "mixer.h"
 #include "separator.h"
 #include "termoscale.h"
@@ -16,15 +17,9 @@ void RegisterPlantElements()
 {
     ElementRegistry::Register<TDensMeter>();
     ElementRegistry::Register<TTermoScale>();
-    ElementRegistry::Register<TSeparator>([](QWidget *element, int color) {
-        static_cast<TSeparator *>(element)->SetWaterColor(color);
-    });
-    ElementRegistry::Register<TMixer>([](QWidget *element, int color) {
-        static_cast<TMixer *>(element)->SetWaterColor(color);
-    });
-    ElementRegistry::Register<TConusBox>([](QWidget *element, int color) {
-        static_cast<TConusBox *>(element)->SetWaterColor(color);
-    });
+    ElementRegistry::Register<TSeparator>(WaterColorTarget<TSeparator>());
+    ElementRegistry::Register<TMixer>(WaterColorTarget<TMixer>());
+    ElementRegistry::Register<TConusBox>(WaterColorTarget<TConusBox>());
     ElementRegistry::Register<TFan>();
     ElementRegistry::Register<TBladeWheel>([](QWidget *element, int color) {
         auto *wheel = static_cast<TBladeWheel *>(element);

@@ -8,6 +8,7 @@
 #include "plantqueries.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <cmath>
@@ -95,16 +96,19 @@ bool LiveState::ReadNewestRow()
     if (!row.exec())
         return false;
     m_lastDataOpen = true;
-    m_lastRow = row.next() ? row.record() : QSqlRecord();
+    m_lastRow.clear();
+    if (row.next()) {
+        const QSqlRecord record = row.record();
+        for (int i = 0; i < record.count(); ++i) {
+            // A text column may hold "NaN" or "inf", which convert but are no measurement.
+            const double value = record.value(i).toDouble();
+            m_lastRow.insert(record.fieldName(i).toUpper(), std::isfinite(value) ? value : 0.0);
+        }
+    }
     return true;
 }
 
 double LiveState::Value(const QString &column) const
 {
-    const int index = m_lastRow.indexOf(column);
-    if (index < 0)
-        return 0.0;
-    // A text column may hold "NaN" or "inf", which convert but are no measurement.
-    const double value = m_lastRow.value(index).toDouble();
-    return std::isfinite(value) ? value : 0.0;
+    return m_lastRow.value(column.toUpper(), 0.0);
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QDateTime>
-#include <QSqlRecord>
+#include <QHash>
 #include <QString>
 
 class DbSession;
@@ -30,7 +30,6 @@ public:
 
     bool IsLastDataOpen() const { return m_lastDataOpen; }
     bool HasLastRow() const { return !m_lastRow.isEmpty(); }
-    const QSqlRecord &LastRow() const { return m_lastRow; }
     // A column of the newest row as a number; 0 when there is no row, or the value is
     // null or not a finite number.
     double Value(const QString &column) const;
@@ -47,5 +46,7 @@ private:
     QDateTime m_firstRefresh;
     bool m_heartbeatRead = false;
     bool m_lastDataOpen = false;
-    QSqlRecord m_lastRow;
+    // The newest row's values by upper-case column name, converted once when read,
+    // since the diagram asks for them ten times a second.
+    QHash<QString, double> m_lastRow;
 };

@@ -46,6 +46,7 @@ private slots:
     void stoppingRecoloursWithinOneTick();
     void forcedRecolourUntilFirstLoadedTick();
     void unchangedValuesCauseNoRepaint();
+    void standingPlantRepaintsNothing();
 
 private:
     struct Row
@@ -402,6 +403,34 @@ void tst_FormMnemoDb::unchangedValuesCauseNoRepaint()
     Feed(row);
     for (int i = 0; i < counters.size(); ++i)
         QCOMPARE(counters[i]->Flush() > 0, watched[i] == QStringLiteral("OutField_PLS"));
+}
+
+// While the plant stands the groups are coloured again at every tick; colours that are
+// already in place must not repaint anything (a graphic element's writer repaints even
+// an equal value, and a repainted see-through element repaints what lies under it).
+void tst_FormMnemoDb::standingPlantRepaintsNothing()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->Timer1()->stop();
+    m_form->TimerBubble()->stop();
+    Row row;
+    row.URKS = 61; row.URNS = 42; row.PLS = 1452; row.PLSZ = 1450; row.DSUS = 18;
+    Feed(row, 1, 3);
+    QList<PaintCounter *> counters;
+    const QList<QWidget *> elements = m_form->findChildren<QWidget *>();
+    for (QWidget *element : elements)
+        counters.append(new PaintCounter(element));
+    QTest::qWait(200);      // the window's own first paints are done with
+    for (PaintCounter *counter : counters)
+        counter->Settle();
+    Tick(5);
+    QStringList repainted;
+    for (int i = 0; i < counters.size(); ++i) {
+        if (counters[i]->Flush() != 0)
+            repainted.append(elements[i]->objectName());
+    }
+    QCOMPARE(repainted, QStringList());
 }
 
 QTEST_MAIN(tst_FormMnemoDb)

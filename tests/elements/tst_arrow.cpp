@@ -38,6 +38,7 @@ private slots:
     void negativeEdgeLengthBecomesZeroAtPaint();
     void equalWritesDoNotRepaint();
     void drawsBubbles();
+    void movingBubblesLeaveTextBesideThePipeAlone();
     void sourceEmitsBubbles();
     void bubbleIsHandedToNextArrowOnce();
     void chainParametersComeFromHead();
@@ -178,6 +179,30 @@ void tst_Arrow::drawsBubbles()
     // From S + 10 to S + 13 along the shaft, S = (1, 25).
     QCOMPARE(image.pixelColor(12, 25), QColor(Qt::white));
     QCOMPARE(image.pixelColor(20, 25), QColor(Qt::red));
+}
+
+// A text placed inside the arrow's rectangle but clear of its line is not repainted
+// when the bubbles move, only the line's strip is.
+void tst_Arrow::movingBubblesLeaveTextBesideThePipeAlone()
+{
+    QWidget host;
+    host.resize(300, 100);
+    auto *arrow = new TArrow(&host);
+    arrow->setGeometry(0, 0, 200, 60);      // horizontal: the shaft runs along y = 30
+    auto *text = new QWidget(&host);
+    text->setGeometry(20, 2, 100, 16);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    PaintCounter arrowPaints(arrow);
+    PaintCounter textPaints(text);
+    arrow->GetBubbleList()->SetLines({"10"});
+    arrowPaints.Settle();
+    textPaints.Settle();
+
+    arrow->BubbleStep();
+    QCOMPARE(arrowPaints.Flush(), 1);
+    QCOMPARE(textPaints.Flush(), 0);
+    QCOMPARE(arrow->GetBubbleList()->GetLines(), QStringList{"12"});
 }
 
 void tst_Arrow::sourceEmitsBubbles()

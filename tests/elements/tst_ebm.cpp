@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
 #include "elements/ebm.h"
+#include "paintcounter.h"
 #include "renderedelement.h"
 
 #include <QtTest>
@@ -38,6 +39,7 @@ private slots:
     void diagramDrumAndHub();
     void bladesStartPointingRight();
     void bladeAngleMarksDirtyOnlyOnChange();
+    void turningDrumLeavesTheCaptionAlone();
     void mirrorMovesTheDrumCentreOnly();
     void twoStatorLinesLeaveTheDrumAlone();
     void defaultElementShowsItsStator();
@@ -78,6 +80,33 @@ void tst_EBM::bladeAngleMarksDirtyOnlyOnChange()
     QVERIFY(ebm.IsDirty());
     QVERIFY(RenderElement(&ebm) != atZero);
     QVERIFY(!ebm.IsDirty());
+}
+
+// The diagram's caption in the separator's top-left corner is not repainted ten times a
+// second by the turning drum; the drum itself is drawn at its new angle.
+void tst_EBM::turningDrumLeavesTheCaptionAlone()
+{
+    QWidget host;
+    host.resize(200, 200);
+    auto *ebm = new TEBM(&host);
+    MakeDiagramInstance(*ebm);
+    auto *caption = new QWidget(ebm);
+    caption->setGeometry(2, 2, 50, 17);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    PaintCounter drumPaints(ebm);
+    PaintCounter captionPaints(caption);
+    drumPaints.Settle();
+    captionPaints.Settle();
+
+    ebm->SetBladeAngle(10);
+    QCOMPARE(drumPaints.Flush(), 1);
+    QCOMPARE(captionPaints.Flush(), 0);
+    QVERIFY(!ebm->IsDirty());
+    TEBM reference;
+    MakeDiagramInstance(reference);
+    reference.SetBladeAngle(10);
+    QCOMPARE(ebm->grab().toImage(), RenderElement(&reference));
 }
 
 void tst_EBM::mirrorMovesTheDrumCentreOnly()

@@ -57,7 +57,8 @@ inline qint64 Scalar(const QString &statement)
 }
 
 // Answers every message box with OK (or No to a question) and every dialog with the
-// typed text and Accepted, recording the boxes as "caption: text".
+// typed text and Accepted, recording the boxes as "caption: text" with the class of the
+// window each belongs to.
 class Operator
 {
 public:
@@ -65,6 +66,7 @@ public:
     {
         MessageBoxes::SetHandler([this](const MessageRequest &request) {
             m_messages << request.caption + QStringLiteral(": ") + request.text;
+            m_owners << (request.parent ? QString::fromLatin1(request.parent->metaObject()->className()) : QString());
             return request.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
         });
         MessageBoxes::SetDialogHandler([this](QDialog *dialog) {
@@ -80,9 +82,19 @@ public:
     }
     void Type(const QString &text) { m_typed = text; }
     const QStringList &Messages() const { return m_messages; }
+    QStringList MessagesFrom(const QString &ownerClass) const
+    {
+        QStringList from;
+        for (qsizetype i = 0; i < m_messages.size(); ++i) {
+            if (m_owners[i] == ownerClass)
+                from << m_messages[i];
+        }
+        return from;
+    }
 
 private:
     QStringList m_messages;
+    QStringList m_owners;
     QString m_typed;
 };
 

@@ -25,6 +25,19 @@ bool LinkIs(const TFormMain &form, int colour)
 {
     return form.ShapeLink()->GetFillColor() == colour;
 }
+
+// The boxes of the main window, which sends the set-point requests.
+QStringList SetPointBoxes(const Operator &person)
+{
+    return person.MessagesFrom(QStringLiteral("TFormMain"));
+}
+
+// The event log reports a failed query of its 37-second refresh, whenever that falls
+// into the outage.
+QStringList LogRefreshBoxes(const Operator &person)
+{
+    return person.MessagesFrom(QStringLiteral("TFormLogView"));
+}
 }
 
 class tst_OutageDb : public QObject
@@ -99,11 +112,12 @@ private slots:
         QCOMPARE(ShownDensity(form), 0.0);
         QVERIFY(!Diagram(form)->Running());
 
-        // The operator asks for a set point while the server is away.
+        // The operator asks for a set point while the server is away: the error box.
         person.Type(QStringLiteral("1500"));
         form.Action(QStringLiteral("ActionSetPLSZ"))->trigger();
-        QCOMPARE(person.Messages().size(), 1);
-        QVERIFY2(person.Messages().first().startsWith(QStringLiteral("Ошибка: ")), qPrintable(person.Messages().first()));
+        QCOMPARE(SetPointBoxes(person).size(), 1);
+        QVERIFY2(SetPointBoxes(person).first().startsWith(QStringLiteral("Ошибка: ")),
+                 qPrintable(SetPointBoxes(person).first()));
         // The other windows' loads fail quietly, as their own timers would.
         for (TFormGraphBase *window : trends) {
             window->CheckForUpdates();
@@ -111,7 +125,8 @@ private slots:
         }
         logView->Reload();
         svodTable->Reload();
-        QCOMPARE(person.Messages().size(), 1);
+        QCOMPARE(SetPointBoxes(person).size(), 1);
+        QCOMPARE(person.Messages().size(), SetPointBoxes(person).size() + LogRefreshBoxes(person).size());
 
         QTest::qWait(int(kOutageMs - away.elapsed()));
         outage = false;
@@ -149,7 +164,10 @@ private slots:
         QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector")), 1);
         QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector where _PLSZ = 1510")), 1);
         QCOMPARE(Scalar(QStringLiteral("select count(*) - count(distinct RecMoment) from pu_data")), 0);
-        QCOMPARE(person.Messages().size(), 1);
+        QCOMPARE(SetPointBoxes(person).size(), 1);
+        // Besides, only the event log's own refresh may have said, as it does of any
+        // failure, that its query failed while the server was away.
+        QCOMPARE(person.Messages().size(), SetPointBoxes(person).size() + LogRefreshBoxes(person).size());
     }
 
     // The one message at start; then the windows run without a session, silently.
