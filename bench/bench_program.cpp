@@ -22,6 +22,7 @@
 #include "verdict.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -199,6 +200,31 @@ bool EmptyPlantTables(const QString &host, int port)
     return true;
 }
 
+// The moment of the newest process row, on the connection EmptyPlantTables opened.
+QDateTime NewestRowMoment()
+{
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("bench")));
+    return query.exec(QStringLiteral("select max(RecMoment) from pu_data")) && query.next()
+               ? query.value(0).toDateTime()
+               : QDateTime();
+}
+
+struct PlantRunning
+{
+    qint64 minutes = 0;     // rows with the hydrocyclone running
+    qint64 of = 0;          // rows written
+};
+
+PlantRunning RunningMinutesSince(const QDateTime &moment)
+{
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("bench")));
+    query.prepare(QStringLiteral("select count(*), coalesce(sum(RAB > 0), 0) from pu_data where RecMoment > ?"));
+    query.addBindValue(moment);
+    if (!query.exec() || !query.next())
+        return {};
+    return {query.value(1).toLongLong(), query.value(0).toLongLong()};
+}
+
 // The program folder: this executable linked (or copied) as "heavymedia" beside a
 // configuration naming the server.
 bool MakeProgramFolder(const QTemporaryDir &folder, const QString &host, int port, QString *program)
@@ -240,8 +266,10 @@ int Measure()
     QProcess simulator;
     simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     simulator.setStandardOutputFile(QProcess::nullDevice());
+    // A fixed seed, so that runs at the same hour see the same plant.
     simulator.start(plantsim, server + QStringList{QStringLiteral("--live"), QStringLiteral("--speed"),
-                                                  QString::number(kSimulatorSpeed)});
+                                                  QString::number(kSimulatorSpeed), QStringLiteral("--seed"),
+                                                  QStringLiteral("1")});
     QThread::sleep(2);
 
     std::vector<double> starts;
@@ -271,6 +299,7 @@ int Measure()
     }
     QThread::sleep(kSettleSeconds);
     const qint64 pid = run.processId();
+    const QDateTime measuredFrom = NewestRowMoment();
     const ProcessSample first = Sample(pid);
     QElapsedTimer wall;
     wall.start();
@@ -282,6 +311,7 @@ int Measure()
     const ProcessSample last = Sample(pid);
     const double wallSeconds = double(wall.elapsed()) / 1000.0;
     const bool alive = run.state() == QProcess::Running;
+    const PlantRunning running = RunningMinutesSince(measuredFrom);
     Stop(run);
     Stop(simulator);
     if (!alive) {
@@ -293,6 +323,9 @@ int Measure()
     const double growth = last.rssMb - first.rssMb;
     std::printf("whole program, all windows, diagram in front, simulator at %.0fx, %d s after %d s of settling\n",
                 kSimulatorSpeed, kRunSeconds, kSettleSeconds);
+    // The animation runs only while the plant does, so the CPU share depends on it.
+    std::printf("  plant running in %lld of the %lld simulated minutes measured\n",
+                static_cast<long long>(running.minutes), static_cast<long long>(running.of));
     std::printf("  start-up to the main window shown      %7.2f s (median of %d, %.2f .. %.2f)  target < 1.5 s %s\n",
                 startup, kStarts, starts.front(), starts.back(), Verdict(startup < 1.5));
     std::printf("  CPU time over %d s of wall time        %7.2f %% of one core (%.2f s)  target < 3 %% %s\n",
