@@ -8,6 +8,7 @@
 #include "paintcounter.h"
 #include "renderedelement.h"
 
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +40,7 @@ private slots:
     void equalWritesDoNotRepaint();
     void drawsBubbles();
     void movingBubblesLeaveTextBesideThePipeAlone();
+    void movingBubblesLeaveNoTrace();
     void sourceEmitsBubbles();
     void bubbleIsHandedToNextArrowOnce();
     void chainParametersComeFromHead();
@@ -203,6 +205,32 @@ void tst_Arrow::movingBubblesLeaveTextBesideThePipeAlone()
     QCOMPARE(arrowPaints.Flush(), 1);
     QCOMPARE(textPaints.Flush(), 0);
     QCOMPARE(arrow->GetBubbleList()->GetLines(), QStringList{"12"});
+}
+
+// Only the line's strip is repainted at each step, yet what the window shows after many
+// steps is what a full drawing gives, for a level and a slanting pipe.
+void tst_Arrow::movingBubblesLeaveNoTrace()
+{
+    QWidget host;
+    host.resize(300, 100);
+    auto *level = new TArrow(&host);
+    level->setGeometry(0, 0, 200, 60);
+    auto *slanting = new TArrow(&host);
+    slanting->setGeometry(150, 10, 80, 80);
+    slanting->SetAngle(-45);
+    for (TArrow *arrow : {level, slanting})
+        arrow->SetBubbleSource(true);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    for (int i = 0; i < 40; ++i) {
+        level->BubbleStep();
+        slanting->BubbleStep();
+        QTest::qWait(5);
+    }
+    QTest::qWait(50);
+    const QImage shown = host.screen()->grabWindow(host.winId()).toImage();
+    host.repaint();
+    QCOMPARE(host.screen()->grabWindow(host.winId()).toImage(), shown);
 }
 
 void tst_Arrow::sourceEmitsBubbles()
