@@ -3,10 +3,43 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <optional>
 
 namespace {
 // Larger files are not configuration files; they read as empty.
 constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+const char *const kCp1251 = "windows-1251";
+
+// The text of valid UTF-8 (a byte-order mark is skipped); nothing for other bytes.
+std::optional<QString> FromUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// Every byte has a character in cp1251, so any bytes read this way are written back
+// unchanged.
+QString FromCp1251(const QByteArray &bytes)
+{
+    QStringDecoder decoder(kCp1251);
+    return decoder.decode(bytes);
+}
+
+// Nothing when the code page has no byte for a character of the text.
+std::optional<QByteArray> ToCp1251(const QString &text)
+{
+    QStringEncoder encoder(kCp1251);
+    const QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return std::nullopt;
+    return bytes;
+}
 
 // Section and key names match without regard to case.
 QString Folded(const QString &name)
@@ -28,12 +61,17 @@ IniFile::~IniFile()
 
 void IniFile::Load()
 {
+    m_encoding = Encoding::Utf8;
     QFile file(m_fileName);
     if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) {
         m_unreadable = file.exists();
         return;
     }
-    const QString text = QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.readAll();
+    const std::optional<QString> utf8 = FromUtf8(bytes);
+    if (!utf8)
+        m_encoding = Encoding::Cp1251;
+    const QString text = utf8 ? *utf8 : FromCp1251(bytes);
     Section *current = nullptr;
     for (const QStringView rawLine : QStringView(text).split(QLatin1Char('\n'))) {
         const QStringView line = rawLine.trimmed();
@@ -162,8 +200,36 @@ double IniFile::ReadFloat(const QString &section, const QString &key, double def
     return def;
 }
 
+QByteArray IniFile::EncodeText(const QString &text)
+{
+    if (m_encoding == Encoding::Cp1251) {
+        if (const std::optional<QByteArray> bytes = ToCp1251(text))
+            return *bytes;
+        m_encoding = Encoding::Utf8;
+    }
+    return text.toUtf8();
+}
+
+QString IniFile::DecodeText(const QByteArray &bytes) const
+{
+    if (m_encoding == Encoding::Utf8) {
+        if (const std::optional<QString> text = FromUtf8(bytes))
+            return *text;
+    }
+    return FromCp1251(bytes);
+}
+
+void IniFile::KeepEncodable(const QString &text)
+{
+    if (m_encoding == Encoding::Cp1251)
+        EncodeText(text);
+}
+
 void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
+    KeepEncodable(section);
+    KeepEncodable(key);
+    KeepEncodable(value);
     Section *target = FindSection(section);
     if (!target)
         target = &AddSection(section);
@@ -255,12 +321,29 @@ bool IniFile::UpdateFile()
         for (const Entry &entry : section.entries)
             text += entry.key + QLatin1Char('=') + entry.value + QLatin1Char('\n');
     }
+    const QByteArray bytes = EncodeText(text);
+    // A larger file would read as empty the next time.
+    if (bytes.size() > kMaxFileSize)
+        return false;
+    // QSaveFile writes a temporary file, syncs it to the disk and renames it over the
+    // file: the file holds either all of the old content or all of the new.
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(text.toUtf8());
+    if (m_ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    file.write(bytes);
     if (!file.commit())
         return false;
     m_dirty = false;
     return true;
+}
+
+void IniFile::DiscardChanges()
+{
+    m_sections.clear();
+    m_sectionIndex.clear();
+    m_dirty = false;
+    m_unreadable = false;
+    Load();
 }

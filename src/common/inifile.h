@@ -11,11 +11,19 @@
 // case; values are kept verbatim (no quoting, no comment stripping), only the blanks
 // around them are dropped. A read of a missing key, or of a value that is not of the
 // asked type, returns the caller's default. Writes change the memory copy; UpdateFile()
-// (or the destructor) writes the file back in UTF-8. A missing, unreadable or oversized
-// file reads as empty; a file that exists but could not be read is never written over.
+// (or the destructor) replaces the file at once, so that a reader or a crash never
+// meets a half-written file. A missing, unreadable or oversized file reads as empty; a
+// file that exists but could not be read is never written over.
+//
+// A file is read as UTF-8 when it is valid UTF-8, otherwise as cp1251 (the Windows
+// Cyrillic code page in which existing installations wrote their files), and it is
+// written back in the encoding it came in; new files are UTF-8. A cp1251 file that is
+// given a text the code page cannot hold becomes UTF-8, so that nothing is lost.
 class IniFile
 {
 public:
+    enum class Encoding { Utf8, Cp1251 };
+
     explicit IniFile(const QString &fileName);
     ~IniFile();
     IniFile(const IniFile &) = delete;
@@ -24,6 +32,16 @@ public:
     QString FileName() const { return m_fileName; }
     // The file exists but could not be read (too large, or no permission).
     bool Unreadable() const { return m_unreadable; }
+    Encoding GetEncoding() const { return m_encoding; }
+    // When set, the file is written readable and writable by its owner only (it may
+    // hold a password); the permissions are in place before the file appears.
+    void SetOwnerOnly(bool ownerOnly) { m_ownerOnly = ownerOnly; }
+
+    // A text as the bytes the file's encoding gives it (switching a cp1251 file to
+    // UTF-8 when the code page cannot hold the text), and such bytes back as text.
+    // Bytes that are not valid UTF-8 read as cp1251, as a whole file does.
+    QByteArray EncodeText(const QString &text);
+    QString DecodeText(const QByteArray &bytes) const;
 
     QString ReadString(const QString &section, const QString &key, const QString &def) const;
     int ReadInteger(const QString &section, const QString &key, int def) const;
@@ -42,8 +60,11 @@ public:
     void EraseSection(const QString &section);
     void DeleteKey(const QString &section, const QString &key);
 
-    // Writes pending changes; false when the file could not be written or is unreadable.
+    // Writes pending changes; false when the file could not be written, is unreadable,
+    // or would grow too large to be read back.
     bool UpdateFile();
+    // Forgets the changes not written: the memory copy is the file's content again.
+    void DiscardChanges();
 
     // Integer parsing shared with other readers of INI values: decimal, "0x"/"$" hex.
     static bool ParseInteger(const QString &text, int *value);
@@ -65,6 +86,8 @@ private:
     };
 
     void Load();
+    // Switches a cp1251 file to UTF-8 when the code page cannot hold the text.
+    void KeepEncodable(const QString &text);
     const Section *FindSection(const QString &name) const;
     Section *FindSection(const QString &name);
     Section &AddSection(const QString &name);
@@ -78,4 +101,6 @@ private:
     QHash<QString, qsizetype> m_sectionIndex;   // folded name -> position in m_sections
     bool m_dirty = false;
     bool m_unreadable = false;
+    bool m_ownerOnly = false;
+    Encoding m_encoding = Encoding::Utf8;
 };

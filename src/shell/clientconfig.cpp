@@ -62,11 +62,23 @@ void ReadSettings(TClientSettings &s, const IniFile &ini, const LoginPrompt &pro
             const std::optional<QByteArray> password = Unscramble(stored);
             if (!password)
                 throw ConfigError();
-            s.Password = QString::fromUtf8(*password);
+            // The scrambled bytes are the password in the file's own encoding.
+            s.Password = ini.DecodeText(*password);
         }
     } else if (prompt) {
         prompt(&s.Login, &s.Password);
     }
+}
+
+// A file that holds a password is made readable by its owner only, whoever wrote it.
+void KeepPasswordFromOthers(const IniFile &ini)
+{
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                            | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                            | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions permissions = QFile::permissions(ini.FileName());
+    if ((permissions & others) && !ini.ReadString(kMySql, QStringLiteral("Password"), QString()).isEmpty())
+        QFile::setPermissions(ini.FileName(), permissions & ~others);
 }
 } // namespace
 
@@ -88,6 +100,7 @@ void LoadConfig(TClientSettings &settings, const QString &fileName, const LoginP
     settings.TemplateDir = ProgramFolder() + QStringLiteral("Template");
     try {
         const IniFile ini(fileName);
+        KeepPasswordFromOthers(ini);
         ReadSettings(settings, ini, prompt);
     } catch (...) {
         LogError(QStringLiteral("Ошибка в LoadConfig"));
@@ -99,6 +112,7 @@ void LoadConfig(TClientSettings &settings, const QString &fileName, const LoginP
 void SaveConfig(const TClientSettings &s, const QString &fileName)
 {
     IniFile ini(fileName);
+    ini.SetOwnerOnly(true);
     ini.WriteString(kMain, QStringLiteral("Caption"), s.Caption);
     ini.WriteInteger(kMain, QStringLiteral("FirstChangeStart"), s.FirstChangeStart);
     ini.WriteInteger(kMain, QStringLiteral("DateIncrement"), s.DateIncrement);
@@ -110,12 +124,9 @@ void SaveConfig(const TClientSettings &s, const QString &fileName)
     if (!s.SavePassword)
         ini.WriteString(kMySql, QStringLiteral("Password"), QString());
     else if (!s.Password.isEmpty())
-        ini.WriteString(kMySql, QStringLiteral("Password"), Scramble(s.Password.toUtf8()));
-    if (!ini.UpdateFile()) {
+        ini.WriteString(kMySql, QStringLiteral("Password"), Scramble(ini.EncodeText(s.Password)));
+    if (!ini.UpdateFile())
         LogError(QStringLiteral("Ошибка в SaveConfig()"));
-        return;
-    }
-    QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void LoadColorSets(TColorSets &colors, const QString &fileName)
@@ -132,6 +143,7 @@ void LoadColorSets(TColorSets &colors, const QString &fileName)
 void SaveColorSets(const TColorSets &colors, const QString &fileName)
 {
     IniFile ini(fileName);
+    ini.SetOwnerOnly(true);
     SaveColorSet(ini, QStringLiteral("OnColors"), colors.OnColors);
     SaveColorSet(ini, QStringLiteral("OffColors"), colors.OffColors);
     const QString labels = QStringLiteral("AdvLabels");

@@ -21,11 +21,13 @@ QString ConfigFileName();
 QString ProgramFolder();
 
 // Defaults, then the file; failures are logged as "Ошибка в LoadConfig" and never
-// shown. Creates the temporary and template folders.
+// shown. Creates the temporary and template folders. A file that holds a password is
+// made readable by its owner only. The remembered password is kept in the bytes of the
+// file's encoding (cp1251 in files of existing installations, otherwise UTF-8).
 void LoadConfig(TClientSettings &settings, const QString &fileName, const LoginPrompt &prompt);
 // Writes the settings (never TempDir and TemplateDir); failures are logged as
-// "Ошибка в SaveConfig()". The file is readable by its owner only, as it may hold the
-// remembered password.
+// "Ошибка в SaveConfig()". The file is written readable by its owner only, as it may
+// hold the remembered password; so is it when the colour sets are saved.
 void SaveConfig(const TClientSettings &settings, const QString &fileName);
 
 void LoadColorSets(TColorSets &colors, const QString &fileName);

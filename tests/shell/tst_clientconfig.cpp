@@ -151,6 +151,65 @@ private slots:
         QCOMPARE(IniFile(path).ReadString("MySQL", "Password", ""), second);
     }
 
+    // Files of existing installations: the caption in cp1251, the password scrambled
+    // from its cp1251 bytes (also in a file without any other non-ASCII text).
+    void passwordOfAnExistingInstallationLogsIn_data()
+    {
+        QTest::addColumn<QByteArray>("main");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("cp1251 file") << QByteArray("[main]\r\nCaption=\xD4\xE0\xE1\xF0\xE8\xEA\xE0\r\n")
+                                     << QString("Фабрика");
+        QTest::newRow("ascii file") << QByteArray("[main]\r\nCaption=Plant\r\n") << QString("Plant");
+    }
+    void passwordOfAnExistingInstallationLogsIn()
+    {
+        QFETCH(QByteArray, main);
+        QFETCH(QString, caption);
+        const QByteArray password = "\xEF\xE0\xF0\xEE\xEB\xFC\xB9";   // "пароль№" in cp1251
+        WriteText("old.INI", main + "[MySQL]\r\nLogin=operator\r\nSavePassword=1\r\nPassword="
+                                 + Scramble(password).toLatin1() + "\r\n");
+        TClientSettings settings;
+        ClientConfig::LoadConfig(settings, Path("old.INI"), {});
+        QCOMPARE(settings.Caption, caption);
+        QCOMPARE(settings.Password, QString("пароль№"));
+
+        // Saved and loaded again, the caption keeps its bytes and the password its text.
+        ClientConfig::SaveConfig(settings, Path("old.INI"));
+        QFile file(Path("old.INI"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith(main.replace("\r\n", "\n")));
+        TClientSettings reloaded;
+        ClientConfig::LoadConfig(reloaded, Path("old.INI"), {});
+        QCOMPARE(reloaded.Caption, caption);
+        QCOMPARE(reloaded.Password, QString("пароль№"));
+    }
+
+    // Loading hides a file with a password from other users at once, not only at the
+    // next save; a file without one keeps its permissions.
+    void loadingHidesAStoredPasswordFromOthers_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("hidden");
+        const QByteArray password = "Password=" + Scramble("secret").toLatin1() + "\n";
+        QTest::newRow("remembered password") << "[MySQL]\nSavePassword=1\n" + password << true;
+        QTest::newRow("stale password") << "[MySQL]\nSavePassword=0\n" + password << true;
+        QTest::newRow("no password") << QByteArray("[MySQL]\nSavePassword=0\nPassword=\n") << false;
+    }
+    void loadingHidesAStoredPasswordFromOthers()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, hidden);
+        WriteText("shared.INI", text);
+        const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QVERIFY(QFile::setPermissions(Path("shared.INI"), shared));
+        TClientSettings settings;
+        ClientConfig::LoadConfig(settings, Path("shared.INI"), {});
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QCOMPARE(QFile::permissions(Path("shared.INI")) & others,
+                 hidden ? QFileDevice::Permissions() : others);
+    }
+
     void damagedFilesGiveDefaults_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -190,6 +249,9 @@ private slots:
         QCOMPARE(ini.ReadString("OffColors", "Condition", ""), QString("0x000000FF"));
         QCOMPARE(ini.ReadString("OffColors", "GC_mix", ""), QString("0x00008080"));
         QCOMPARE(ini.ReadSection("OnColors").size(), 9);
+        // The colours may create the configuration file: it is made owner-only.
+        QCOMPARE(QFile::permissions(Path("saved.INI")) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
     }
 
     void errorLog()
