@@ -2,8 +2,15 @@
 // Appends 100 000 records of three values to a record store (one record a minute, as
 // the plant writes its process rows: about 70 day folders of 24 hour files), then opens
 // the store again, which scans every file, and walks all records reading their values.
-// Target: each phase within seconds (under 20 s of wall time; most of the append's is
-// the disk sync of each hour file as it is written).
+//
+// Every append and value write is in the file before the call returns: each one
+// replaces its hour file as a whole and syncs it to the disk. The appends run three
+// ways: a write per call (an append and three values: four writes a record), a write
+// per record (BeginUpdate/EndUpdate round each record), and a write per hour file (one
+// group round all records: the store then writes each hour file once, when it moves on
+// to the next, as it did before it wrote through). Most of a write's time is the disk
+// sync; the rewriting of the hour file grows with the records already in it, which a
+// store of day files (1440 records a file) shows beside hour files.
 #include "common/datetimedays.h"
 #include "recordstore/inidataset.h"
 #include "recordstore/inifield.h"
@@ -18,7 +25,13 @@
 
 namespace {
 constexpr int kRecords = 100000;
+constexpr int kWritesPerRecord = 4;
+constexpr int kDayFileRecords = 2 * 1440;
 constexpr double kTargetSeconds = 20;
+// A durable write (a rewritten hour file synced to the disk) keeps up with any plant
+// rate below one record a second with room to spare.
+constexpr double kTargetMsPerWrite = 5;
+const double kStart = DateTimeToDays(QDateTime(QDate(2009, 1, 7), QTime(7, 0)));
 
 void Configure(TIniDataSet &store, const QString &root)
 {
@@ -29,7 +42,7 @@ void Configure(TIniDataSet &store, const QString &root)
 }
 
 // Wall time and processor time of one phase; the difference is mostly the wait for
-// the disk (every hour file is synced when it is written).
+// the disk.
 struct Phase
 {
     qint64 wallMs = 0;
@@ -54,13 +67,57 @@ private:
     std::clock_t m_cpu = 0;
 };
 
-void Report(const char *name, const Phase &phase)
+enum class Grouping { WritePerCall, WritePerRecord, WritePerHourFile };
+
+// Appends count records one a minute; false when the store refused one.
+bool AppendRecords(const QString &root, int count, Grouping grouping, bool hourFiles)
 {
-    const double seconds = double(phase.wallMs) / 1000.0;
-    std::printf("record store %-30s %7.3f s wall %7.3f s cpu %9.0f records/s (target < %.0f s) %s\n",
-                name, seconds, phase.cpuSeconds,
-                phase.wallMs > 0 ? kRecords * 1000.0 / double(phase.wallMs) : 0.0, kTargetSeconds,
-                Verdict(seconds < kTargetSeconds));
+    TIniDataSet store;
+    Configure(store, root);
+    store.SetHourToFile(hourFiles);
+    store.SetActive(true);
+    if (grouping == Grouping::WritePerHourFile)
+        store.BeginUpdate();
+    bool ok = true;
+    for (int i = 0; i < count && ok; ++i) {
+        if (grouping == Grouping::WritePerRecord)
+            store.BeginUpdate();
+        ok = store.Append(kStart + i * kOneMinute)
+            && store.SetFieldValByName(QStringLiteral("Density"), QString::number(1400 + i % 200))
+            && store.SetFieldValByName(QStringLiteral("Level"), QString::number(i % 100))
+            && store.SetFieldValByName(QStringLiteral("Running"), QString::number(i % 2));
+        if (grouping == Grouping::WritePerRecord)
+            ok = store.EndUpdate() && ok;
+    }
+    if (grouping == Grouping::WritePerHourFile)
+        ok = store.EndUpdate() && ok;
+    return ok;
+}
+
+double Seconds(const Phase &phase)
+{
+    return double(phase.wallMs) / 1000.0;
+}
+
+void ReportTotal(const char *name, const Phase &phase, int records)
+{
+    std::printf("record store %-42s %8.3f s wall %8.3f s cpu %9.0f records/s (target < %.0f s) %s\n",
+                name, Seconds(phase), phase.cpuSeconds,
+                phase.wallMs > 0 ? records * 1000.0 / double(phase.wallMs) : 0.0, kTargetSeconds,
+                Verdict(Seconds(phase) < kTargetSeconds));
+}
+
+void ReportPerWrite(const char *name, const Phase &phase, int writes)
+{
+    const double msPerWrite = double(phase.wallMs) / writes;
+    std::printf("record store %-42s %8.3f s wall %8.3f s cpu %8.3f ms a write (target < %.0f ms) %s\n",
+                name, Seconds(phase), phase.cpuSeconds, msPerWrite, kTargetMsPerWrite,
+                Verdict(msPerWrite < kTargetMsPerWrite));
+}
+
+double Ratio(const Phase &phase, const Phase &base)
+{
+    return double(phase.wallMs) / double(qMax<qint64>(base.wallMs, 1));
 }
 }
 
@@ -70,47 +127,59 @@ int main(int argc, char **argv)
     QTemporaryDir root;
     if (!root.isValid())
         return 1;
-    const double start = DateTimeToDays(QDateTime(QDate(2009, 1, 7), QTime(7, 0)));
+    const QString store = root.filePath(QStringLiteral("per-call"));
 
     PhaseTimer timer;
-    {
-        TIniDataSet store;
-        Configure(store, root.path());
-        store.SetActive(true);
-        for (int i = 0; i < kRecords; ++i) {
-            if (!store.Append(start + i * kOneMinute))
-                return 2;
-            store.SetFieldValByName(QStringLiteral("Density"), QString::number(1400 + i % 200));
-            store.SetFieldValByName(QStringLiteral("Level"), QString::number(i % 100));
-            store.SetFieldValByName(QStringLiteral("Running"), QString::number(i % 2));
-        }
-    }
-    const Phase append = timer.Restart();
+    if (!AppendRecords(store, kRecords, Grouping::WritePerCall, true))
+        return 2;
+    const Phase perCall = timer.Restart();
+    if (!AppendRecords(root.filePath(QStringLiteral("per-record")), kRecords, Grouping::WritePerRecord, true))
+        return 2;
+    const Phase perRecord = timer.Restart();
+    if (!AppendRecords(root.filePath(QStringLiteral("per-hour")), kRecords, Grouping::WritePerHourFile, true))
+        return 2;
+    const Phase perHourFile = timer.Restart();
+    if (!AppendRecords(root.filePath(QStringLiteral("hour-files")), kDayFileRecords, Grouping::WritePerRecord, true))
+        return 2;
+    const Phase hourFiles = timer.Restart();
+    if (!AppendRecords(root.filePath(QStringLiteral("day-files")), kDayFileRecords, Grouping::WritePerRecord, false))
+        return 2;
+    const Phase dayFiles = timer.Restart();
 
-    TIniDataSet store;
-    Configure(store, root.path());
-    store.SetActive(true);
+    TIniDataSet reader;
+    Configure(reader, store);
+    reader.SetActive(true);
     const Phase open = timer.Restart();
-    if (store.GetRecordCount() != kRecords)
+    if (reader.GetRecordCount() != kRecords)
         return 3;
 
-    TIniField *density = store.FieldByName(QStringLiteral("Density"));
+    TIniField *density = reader.FieldByName(QStringLiteral("Density"));
     double sum = 0.0;
     int visited = 0;
     do {
         sum += density->GetAsFloat();
         ++visited;
-    } while (store.Next());
+    } while (reader.Next());
     const Phase walk = timer.Restart();
     if (visited != kRecords)
         return 4;
 
     std::printf("record store: %d records, one a minute, three values each\n", kRecords);
-    Report("append", append);
-    Report("open (scan of every hour file)", open);
-    Report("walk with Next, read a value", walk);
-    std::printf("record store wall time ratios: scan / append %.2f, walk / append %.2f (checksum %.0f)\n",
-                double(open.wallMs) / double(qMax<qint64>(append.wallMs, 1)),
-                double(walk.wallMs) / double(qMax<qint64>(append.wallMs, 1)), sum);
+    ReportPerWrite("append, a write per call", perCall, kRecords * kWritesPerRecord);
+    ReportPerWrite("append, a write per record", perRecord, kRecords);
+    ReportTotal("append, a write per hour file", perHourFile, kRecords);
+    std::printf("record store append wall time ratios to a write per hour file: a write per call %.1f, "
+                "a write per record %.1f\n",
+                Ratio(perCall, perHourFile), Ratio(perRecord, perHourFile));
+    std::printf("record store: %d records, a write per record, into files of 60 and of 1440 records\n",
+                kDayFileRecords);
+    ReportPerWrite("append into hour files", hourFiles, kDayFileRecords);
+    ReportPerWrite("append into day files", dayFiles, kDayFileRecords);
+    std::printf("record store wall time ratio day files / hour files %.2f\n", Ratio(dayFiles, hourFiles));
+    ReportTotal("open (scan of every hour file)", open, kRecords);
+    ReportTotal("walk with Next, read a value", walk, kRecords);
+    std::printf("record store wall time ratios to the append with a write per hour file: scan %.2f, "
+                "walk %.2f (checksum %.0f)\n",
+                Ratio(open, perHourFile), Ratio(walk, perHourFile), sum);
     return 0;
 }

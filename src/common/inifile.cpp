@@ -52,6 +52,7 @@ IniFile::IniFile(const QString &fileName)
     : m_fileName(fileName)
 {
     Load();
+    KeepAsWritten();
 }
 
 IniFile::~IniFile()
@@ -61,7 +62,6 @@ IniFile::~IniFile()
 
 void IniFile::Load()
 {
-    m_encoding = Encoding::Utf8;
     QFile file(m_fileName);
     if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) {
         m_unreadable = file.exists();
@@ -100,9 +100,11 @@ const IniFile::Section *IniFile::FindSection(const QString &name) const
     return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
 }
 
+// Through the non-const list, so that the content as written stays apart.
 IniFile::Section *IniFile::FindSection(const QString &name)
 {
-    return const_cast<Section *>(std::as_const(*this).FindSection(name));
+    const auto found = m_sectionIndex.constFind(Folded(name));
+    return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
 }
 
 IniFile::Section &IniFile::AddSection(const QString &name)
@@ -336,14 +338,21 @@ bool IniFile::UpdateFile()
     if (!file.commit())
         return false;
     m_dirty = false;
+    KeepAsWritten();
     return true;
+}
+
+void IniFile::KeepAsWritten()
+{
+    m_writtenSections = m_sections;
+    m_writtenSectionIndex = m_sectionIndex;
+    m_writtenEncoding = m_encoding;
 }
 
 void IniFile::DiscardChanges()
 {
-    m_sections.clear();
-    m_sectionIndex.clear();
+    m_sections = m_writtenSections;
+    m_sectionIndex = m_writtenSectionIndex;
+    m_encoding = m_writtenEncoding;
     m_dirty = false;
-    m_unreadable = false;
-    Load();
 }

@@ -63,7 +63,8 @@ public:
     // Writes pending changes; false when the file could not be written, is unreadable,
     // or would grow too large to be read back.
     bool UpdateFile();
-    // Forgets the changes not written: the memory copy is the file's content again.
+    // Forgets the changes not written: the memory copy is again what was last read from
+    // or written to the file.
     void DiscardChanges();
 
     // Integer parsing shared with other readers of INI values: decimal, "0x"/"$" hex.
@@ -86,6 +87,7 @@ private:
     };
 
     void Load();
+    void KeepAsWritten();
     // Switches a cp1251 file to UTF-8 when the code page cannot hold the text.
     void KeepEncodable(const QString &text);
     const Section *FindSection(const QString &name) const;
@@ -103,4 +105,9 @@ private:
     bool m_unreadable = false;
     bool m_ownerOnly = false;
     Encoding m_encoding = Encoding::Utf8;
+    // The content as last read or written, which DiscardChanges returns to (shared
+    // with the memory copy until that changes).
+    QList<Section> m_writtenSections;
+    QHash<QString, qsizetype> m_writtenSectionIndex;
+    Encoding m_writtenEncoding = Encoding::Utf8;
 };

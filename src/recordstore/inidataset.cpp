@@ -13,6 +13,8 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -90,6 +92,66 @@ bool ParseLocaleNumber(const QString &text, double *value)
         return false;
     *value = parsed;
     return true;
+}
+
+// A name usable as the key of an INI line: the line gives it back as it is and cannot
+// be taken for a section.
+bool IsKeyName(const QString &name)
+{
+    return !name.isEmpty() && !name.front().isSpace() && !name.back().isSpace()
+        && !name.startsWith(QLatin1Char('[')) && !name.contains(QLatin1Char('='))
+        && !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r'));
+}
+
+bool IsQuoted(const QString &stored)
+{
+    return stored.size() >= 2 && stored.front() == QLatin1Char('"') && stored.back() == QLatin1Char('"');
+}
+
+// The characters a quoted value escapes, each with the letter that follows the backslash.
+constexpr std::array<std::pair<char16_t, char16_t>, 3> kEscapes = {{{u'\\', u'\\'}, {u'\n', u'n'}, {u'\r', u'r'}}};
+
+// Values that an INI line gives back as they are stay as they are, so that files stay
+// readable by plain INI readers; the others are quoted with their line breaks escaped.
+QString StoredValue(const QString &value)
+{
+    const bool plain = value.isEmpty()
+        || (!value.front().isSpace() && !value.back().isSpace() && !IsQuoted(value)
+            && !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')));
+    if (plain)
+        return value;
+    QString stored = QStringLiteral("\"");
+    for (const QChar c : value) {
+        const auto escape = std::find_if(kEscapes.cbegin(), kEscapes.cend(),
+                                         [c](const auto &pair) { return pair.first == c; });
+        if (escape != kEscapes.cend())
+            stored += QLatin1Char('\\') + QChar(escape->second);
+        else
+            stored += c;
+    }
+    return stored + QLatin1Char('"');
+}
+
+// A quoted value loses its quotes (as Windows INI readers drop them) and its escapes;
+// a backslash before any other character stays.
+QString ValueOfStored(const QString &stored)
+{
+    if (!IsQuoted(stored))
+        return stored;
+    const QStringView inner = QStringView(stored).mid(1, stored.size() - 2);
+    QString value;
+    for (qsizetype i = 0; i < inner.size(); ++i) {
+        const QChar next = i + 1 < inner.size() ? inner[i + 1] : QChar();
+        const auto escape = std::find_if(kEscapes.cbegin(), kEscapes.cend(),
+                                         [next](const auto &pair) { return pair.second == next; });
+        if (inner[i] == QLatin1Char('\\') && escape != kEscapes.cend()) {
+            value += QChar(escape->first);
+            ++i;
+        } else {
+            value += inner[i];
+        }
+    }
+    return value;
 }
 
 void ShowStoreError(const QString &text)
@@ -192,7 +254,7 @@ void TIniDataSet::SetDinamicFieldList(bool value)
 
 void TIniDataSet::SetFieldList(const QStringList &value)
 {
-    if (value.size() > kMaxFields)
+    if (value.size() > kMaxFields || !std::all_of(value.cbegin(), value.cend(), IsKeyName))
         return;
     m_fieldList = value;
     CreateFields();
@@ -254,10 +316,70 @@ void TIniDataSet::Close()
 
 void TIniDataSet::CloseFile()
 {
-    if (m_file)
-        m_file->UpdateFile();
+    WritePendingChanges();
     m_file.reset();
     m_section.clear();
+}
+
+// Writes the open hour file now, unless a group of writes is open.
+bool TIniDataSet::Commit()
+{
+    return m_updateDepth > 0 || WriteOpenFile();
+}
+
+// Writes what the open hour file holds in memory. When that fails, memory goes back to
+// what the file holds: its content, its list entries and the field values; a current
+// record that was never written is current no more.
+bool TIniDataSet::WriteOpenFile()
+{
+    if (!m_file || m_file->UpdateFile()) {
+        m_unwrittenRecords = 0;
+        return true;
+    }
+    m_file->DiscardChanges();
+    DropLastRecords(m_unwrittenRecords);
+    m_unwrittenRecords = 0;
+    Refresh();
+    return false;
+}
+
+// Before the store leaves the open file (another hour, a rescan, closing), what a group
+// of writes left in it is written; a failure is reported by EndUpdate.
+void TIniDataSet::WritePendingChanges()
+{
+    if (!WriteOpenFile())
+        m_groupWriteFailed = true;
+}
+
+void TIniDataSet::DropLastRecords(int count)
+{
+    const qsizetype size = m_records.size() - count;
+    for (qsizetype i = size; i < m_records.size(); ++i) {
+        const auto first = m_firstPosition.constFind(m_records[i]);
+        if (first != m_firstPosition.cend() && *first >= size)
+            m_firstPosition.erase(first);
+    }
+    m_records.resize(size);
+    m_recordCount -= count;
+    if (m_recordNumber >= size) {
+        m_recordNumber = int(size);
+        m_localRecordNumber = -1;
+        m_section.clear();
+    }
+}
+
+void TIniDataSet::BeginUpdate()
+{
+    if (m_updateDepth++ == 0)
+        m_groupWriteFailed = false;
+}
+
+bool TIniDataSet::EndUpdate()
+{
+    if (m_updateDepth == 0 || --m_updateDepth > 0)
+        return true;
+    const bool written = WriteOpenFile();
+    return written && !m_groupWriteFailed;
 }
 
 QString TIniDataSet::FolderNameByTime(double t) const
@@ -317,9 +439,8 @@ void TIniDataSet::AddToRecordList(const QString &text)
 void TIniDataSet::ReloadRecordList(const QString &folder, bool top)
 {
     if (top) {
-        // The open file may hold records not yet on disk.
-        if (m_file)
-            m_file->UpdateFile();
+        // A group of writes may hold records not yet on disk.
+        WritePendingChanges();
         m_records.clear();
         m_firstPosition.clear();
         m_recordCount = 0;
@@ -409,8 +530,9 @@ bool TIniDataSet::Append(double time)
     for (qsizetype i = 1; i < m_fieldList.size(); ++i)
         m_file->WriteString(m_section, m_fieldList[i], QString());
     AddToRecordList(text);
+    ++m_unwrittenRecords;
     m_recordNumber = int(m_records.size()) - 1;
-    return true;
+    return Commit();
 }
 
 bool TIniDataSet::First()
@@ -583,13 +705,14 @@ QString TIniDataSet::GetFieldValByName(const QString &name) const
 {
     if (!CurrentRecordIsOpen() || !m_fieldList.contains(name, Qt::CaseInsensitive))
         return QString();
-    return m_file->ReadString(m_section, name, QString());
+    return ValueOfStored(m_file->ReadString(m_section, name, QString()));
 }
 
 bool TIniDataSet::SetFieldValByName(const QString &name, const QString &text)
 {
-    if (!CurrentRecordIsOpen() || !m_fieldList.contains(name, Qt::CaseInsensitive))
+    if (!CurrentRecordIsOpen() || !m_fieldList.contains(name, Qt::CaseInsensitive)
+        || !text.isValidUtf16())
         return false;
-    m_file->WriteString(m_section, name, text);
-    return true;
+    m_file->WriteString(m_section, name, StoredValue(text));
+    return Commit();
 }

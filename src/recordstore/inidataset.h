@@ -20,8 +20,17 @@ class TIniField;
 // time texts; the caller appends records, moves through the list and reads or writes
 // named values of the current record as text or through the field objects.
 //
-// At most one hour file is open at a time; its changes reach the disk when the store
-// moves to another hour file, rescans, closes or is destroyed.
+// At most one hour file is open at a time. Every append and every value written is in
+// the file before the call returns: the file is replaced as a whole (never left half
+// written), and a write that fails makes the call return false and leaves the store as
+// the file is. BeginUpdate/EndUpdate group writes into one, so that a record reaches the
+// file together with its values.
+//
+// Values come back exactly as written. A value that an INI line would not give back
+// as it is (a line break, blanks at either end, or a value in double quotes itself) is
+// stored in double quotes with "\\", "\n" and "\r" escaped; other values are stored
+// as they are, and quoted values of existing files read without their quotes. A value
+// that is not valid UTF-16 is refused.
 class TIniDataSet : public QObject
 {
     Q_OBJECT
@@ -80,8 +89,9 @@ public:
     bool GetDinamicFieldList() const { return m_dinamicFieldList; }
     void SetDinamicFieldList(bool value);
     QStringList GetFieldList() const { return m_fieldList; }
-    // Copies the names and re-creates the field objects; more than kMaxFields names
-    // are refused and the present list stays.
+    // Copies the names and re-creates the field objects. More than kMaxFields names, or
+    // a name that cannot be a key of an INI line (empty, with "=" or a line break, with
+    // blanks at either end, or beginning with "["), are refused and the present list stays.
     void SetFieldList(const QStringList &value);
 
     bool Append(double time);
@@ -96,6 +106,12 @@ public:
     bool CancelRange();
     bool Refresh();
     bool ReloadRecord();
+    // Writes until the matching EndUpdate go into the file together, in one write when
+    // they stay in one hour file. Calls in between return true when they changed the
+    // store. EndUpdate returns false when a write of the group failed; what it failed
+    // to write is then not in the store.
+    void BeginUpdate();
+    bool EndUpdate();
 
     TIniField *FieldByName(const QString &name) const;
     QString GetFieldValByName(const QString &name) const;
@@ -127,6 +143,10 @@ private:
     bool RootDirIsSafe() const;
     bool SwitchToHourFile(double t);
     void CloseFile();
+    bool Commit();
+    bool WriteOpenFile();
+    void WritePendingChanges();
+    void DropLastRecords(int count);
     void ScanFile(const QString &path);
     bool FolderOverlapsRange(const QString &folderName) const;
     bool InRange(double t) const;
@@ -158,4 +178,7 @@ private:
     QString m_section;                      // "R<n>" of the current record, empty if none
     std::unique_ptr<IniFile> m_file;        // the open hour file
     std::vector<std::unique_ptr<TIniField>> m_fields;
+    int m_updateDepth = 0;                  // open BeginUpdate calls
+    int m_unwrittenRecords = 0;             // list entries of the open file not yet written
+    bool m_groupWriteFailed = false;        // a write inside the group failed
 };

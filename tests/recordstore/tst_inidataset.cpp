@@ -55,6 +55,12 @@ private:
                             QStringLiteral("Level")});
     }
     QString DayFolder() const { return m_root->path() + QStringLiteral("/data/2009_01_07.NLD"); }
+    QString HourFile() const { return DayFolder() + QStringLiteral("/Den07.NLD"); }
+    // What another reader finds in the hour file now.
+    QString OnDisk(const QString &section, const QString &key) const
+    {
+        return IniFile(HourFile()).ReadString(section, key, QStringLiteral("(none)"));
+    }
 
     std::unique_ptr<QTemporaryDir> m_root;
 
@@ -471,6 +477,184 @@ private slots:
         QVERIFY(store.Next());
         QCOMPARE(store.GetLocalRecordNumber(), 2);
         QCOMPARE(store.GetFieldValByName(QStringLiteral("Density")), QStringLiteral("two"));
+    }
+
+    void everyWriteIsInTheFileBeforeTheCallReturns()
+    {
+        TIniDataSet store;
+        Configure(store);
+        store.SetActive(true);
+        QVERIFY(store.Append(Moment(2009, 1, 7, 7, 15)));
+        QCOMPARE(OnDisk("Header", "RecordCount"), QStringLiteral("1"));
+        QCOMPARE(OnDisk("R0", "Density"), QString());
+        QVERIFY(store.SetFieldValByName(QStringLiteral("Density"), QStringLiteral("1450")));
+        QCOMPARE(OnDisk("R0", "Density"), QStringLiteral("1450"));
+        store.FieldByName(QStringLiteral("Level"))->SetAsFloat(2.5);
+        QCOMPARE(OnDisk("R0", "Level"), QStringLiteral("2.5"));
+
+        // A group reaches the file at its end, the record together with its values.
+        store.BeginUpdate();
+        QVERIFY(store.Append(Moment(2009, 1, 7, 7, 16)));
+        QVERIFY(store.SetFieldValByName(QStringLiteral("Density"), QStringLiteral("1460")));
+        QCOMPARE(OnDisk("Header", "RecordCount"), QStringLiteral("1"));
+        QCOMPARE(OnDisk("R1", "Density"), QStringLiteral("(none)"));
+        QVERIFY(store.EndUpdate());
+        QCOMPARE(OnDisk("Header", "RecordCount"), QStringLiteral("2"));
+        QCOMPARE(OnDisk("R1", "Density"), QStringLiteral("1460"));
+    }
+
+    // A write fails when the day folder is taken away under the open store (a plain
+    // file stands in its place); the call says so, and the store holds only what the
+    // file holds: no record that is not in it, no value that is not in it.
+    void failedWriteIsReportedAndUndone_data()
+    {
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("a write per call") << false;
+        QTest::newRow("a group of writes") << true;
+    }
+    void failedWriteIsReportedAndUndone()
+    {
+        QFETCH(bool, grouped);
+        TIniDataSet store;
+        Configure(store);
+        store.SetActive(true);
+        QVERIFY(store.Append(Moment(2009, 1, 7, 7, 15)));
+        QVERIFY(store.SetFieldValByName(QStringLiteral("Density"), QStringLiteral("kept")));
+        const QString aside = DayFolder() + QStringLiteral(".aside");
+        QVERIFY(QDir().rename(DayFolder(), aside));
+        WriteText(DayFolder(), "not a folder");
+
+        QVERIFY(!store.SetFieldValByName(QStringLiteral("Density"), QStringLiteral("lost")));
+        QCOMPARE(store.GetFieldValByName(QStringLiteral("Density")), QStringLiteral("kept"));
+        if (grouped) {
+            store.BeginUpdate();
+            QVERIFY(store.Append(Moment(2009, 1, 7, 7, 16)));
+            QVERIFY(store.SetFieldValByName(QStringLiteral("Density"), QStringLiteral("lost")));
+            QVERIFY(!store.EndUpdate());
+        } else {
+            QVERIFY(!store.Append(Moment(2009, 1, 7, 7, 16)));
+        }
+        QCOMPARE(store.GetRecordCount(), 1);
+        QCOMPARE(store.RecordList(), QStringList{TIniDataSet::TimeText(Moment(2009, 1, 7, 7, 15))});
+        // The record that was not written is current no more: its values go nowhere.
+        QVERIFY(!store.SetFieldValByName(QStringLiteral("Density"), QStringLiteral("astray")));
+        QCOMPARE(store.FieldByName(QStringLiteral("Density"))->GetAsString(), QString());
+
+        QVERIFY(QFile::remove(DayFolder()));
+        QVERIFY(QDir().rename(aside, DayFolder()));
+        QVERIFY(store.First());
+        QCOMPARE(store.GetFieldValByName(QStringLiteral("Density")), QStringLiteral("kept"));
+        QVERIFY(store.Append(Moment(2009, 1, 7, 7, 17)));
+        QCOMPARE(OnDisk("Header", "RecordCount"), QStringLiteral("2"));
+        QCOMPARE(OnDisk("R0", "Density"), QStringLiteral("kept"));
+        QCOMPARE(OnDisk("Header", "R1"), TIniDataSet::TimeText(Moment(2009, 1, 7, 7, 17)));
+    }
+
+    // Values come back exactly; those a plain INI line keeps are stored as they are.
+    void valuesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("stored");   // the text after "Density=" in the file
+        QTest::newRow("number") << "1450,5" << "1450,5";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("equals signs") << "a=b=c" << "a=b=c";
+        QTest::newRow("brackets") << "[R0]" << "[R0]";
+        QTest::newRow("backslash and quote inside") << "C:\\new \"x\" y" << "C:\\new \"x\" y";
+        QTest::newRow("cyrillic") << "Плотность ✓" << "Плотность ✓";
+        QTest::newRow("line break") << "a\nb" << "\"a\\nb\"";
+        QTest::newRow("windows line break") << "a\r\nb" << "\"a\\r\\nb\"";
+        QTest::newRow("a section in a value") << "x\n[R5]\nDensity=y" << "\"x\\n[R5]\\nDensity=y\"";
+        QTest::newRow("blanks around") << "  a b  " << "\"  a b  \"";
+        QTest::newRow("only blanks") << " " << "\" \"";
+        QTest::newRow("tab at the end") << "a\t" << "\"a\t\"";
+        QTest::newRow("no-break space first") << "\u00A0a" << "\"\u00A0a\"";
+        QTest::newRow("quoted value") << "\"q\"" << "\"\"q\"\"";
+        QTest::newRow("backslash and break") << "C:\\n\n" << "\"C:\\\\n\\n\"";
+    }
+    void valuesRoundTrip()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, stored);
+        {
+            TIniDataSet store;
+            Configure(store);
+            store.SetActive(true);
+            QVERIFY(store.Append(Moment(2009, 1, 7, 7, 15)));
+            QVERIFY(store.SetFieldValByName(QStringLiteral("Density"), value));
+            QCOMPARE(store.GetFieldValByName(QStringLiteral("Density")), value);
+        }
+        const IniFile ini(HourFile());
+        QCOMPARE(ini.ReadSections(), QStringList({"Header", "R0"}));
+        QCOMPARE(ini.ReadSection("R0"), QStringList({"Density", "Level"}));
+        QCOMPARE(ini.ReadString("R0", "Density", "(none)"), stored);
+        TIniDataSet store;
+        Configure(store);
+        store.SetActive(true);
+        QCOMPARE(store.GetRecordCount(), 1);
+        QCOMPARE(store.FieldByName(QStringLiteral("Density"))->GetAsString(), value);
+    }
+
+    // Existing files wrote values as they were; a value in double quotes is read
+    // without them, as the Windows INI reader gives it.
+    void valuesOfExistingFiles_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << QByteArray("1450.5") << "1450.5";
+        QTest::newRow("quoted") << QByteArray("\"1450.5\"") << "1450.5";
+        QTest::newRow("one quote") << QByteArray("\"") << "\"";
+        QTest::newRow("backslashes unquoted") << QByteArray("C:\\new\\n") << "C:\\new\\n";
+        QTest::newRow("other escapes quoted") << QByteArray("\"a\\qb\\\"") << "a\\qb\\";
+    }
+    void valuesOfExistingFiles()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, value);
+        WriteText(HourFile(), "[Header]\nRecordCount=1\nR0=39820.30\n[R0]\nDensity=" + stored + "\n");
+        TIniDataSet store;
+        Configure(store);
+        store.SetActive(true);
+        QCOMPARE(store.GetFieldValByName(QStringLiteral("Density")), value);
+    }
+
+    // A value the file cannot hold is refused, and the file keeps what it had.
+    void unstorableValueIsRefused_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x";
+        QTest::newRow("file too large to read back") << QString(16 * 1024 * 1024, 'x');
+    }
+    void unstorableValueIsRefused()
+    {
+        QFETCH(QString, value);
+        TIniDataSet store;
+        Configure(store);
+        store.SetActive(true);
+        QVERIFY(store.Append(Moment(2009, 1, 7, 7, 15)));
+        QVERIFY(store.SetFieldValByName(QStringLiteral("Density"), QStringLiteral("kept")));
+        QVERIFY(!store.SetFieldValByName(QStringLiteral("Density"), value));
+        QCOMPARE(store.GetFieldValByName(QStringLiteral("Density")), QStringLiteral("kept"));
+        QCOMPARE(OnDisk("R0", "Density"), QStringLiteral("kept"));
+    }
+
+    void fieldNamesThatCannotBeKeysAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("equals sign") << "a=b";
+        QTest::newRow("line break") << "a\nb";
+        QTest::newRow("blank first") << " a";
+        QTest::newRow("blank last") << "a ";
+        QTest::newRow("bracket first") << "[a]";
+    }
+    void fieldNamesThatCannotBeKeysAreRefused()
+    {
+        QFETCH(QString, name);
+        TIniDataSet store;
+        Configure(store);
+        const QStringList before = store.GetFieldList();
+        store.SetFieldList({QStringLiteral("RecordTime"), QStringLiteral("Density"), name});
+        QCOMPARE(store.GetFieldList(), before);
     }
 
     void holeFoundByTheRangeSearchIsReported()

@@ -6,8 +6,8 @@
 #include <QStringList>
 
 // Arbitrary bytes fed to the readers of outside text: the INI reader, the password
-// unscrambling, the number and date pictures, the report template filling and the
-// record store's folder scan. The libFuzzer targets in fuzz/ and the regression test
+// unscrambling, the number and date pictures, the report template filling, the record
+// store's folder scan and the values the record store writes and reads back. The libFuzzer targets in fuzz/ and the regression test
 // that replays the kept inputs run the same routines, so a case found by the fuzzer
 // stays a case of the ordinary test run.
 namespace FuzzInputs {
