@@ -161,7 +161,49 @@ QString FormatDateTimeInput(const QByteArray &data)
     return QString();
 }
 
-// Parts separated by byte 1: the template, then keys and values by turns.
+// Keys that occur nowhere else, one per placeholder of the template's first part,
+// with the later parts as values. A key opens with byte 3 and closes with byte 4, which
+// are taken out of the pieces and values, so that no key can be found across pieces.
+QString PlaceholderInput(const QList<QByteArray> &parts)
+{
+    const auto clean = [](const QByteArray &bytes) {
+        return QString::fromUtf8(bytes).remove(u'\x03').remove(u'\x04');
+    };
+    const QStringList pieces = clean(parts.first()).split(u'\x02');
+    QStringList keys, values;
+    QString text = pieces.first();
+    QString expected = pieces.first();
+    for (qsizetype i = 1; i < pieces.size(); ++i) {
+        keys.append(QStringLiteral("\x03%1\x04").arg(i));
+        values.append(i < parts.size() ? clean(parts[i]) : QString());
+        text += keys.last() + pieces[i];
+        expected += values.last() + pieces[i];
+    }
+    const QString filled = TemplateFiller::Substitute(text, keys, values);
+    if (filled != expected)
+        return QStringLiteral("filled text %1 instead of %2").arg(filled, expected);
+    if (!keys.isEmpty() && TemplateFiller::Substitute(text, keys, values.mid(1)) != text)
+        return QStringLiteral("lists of unequal length changed the text");
+
+    // Line by line, with values of one line each: every line keeps its place.
+    QStringList flat;
+    for (const QString &value : std::as_const(values))
+        flat.append(QString(value).remove(u'\r').remove(u'\n'));
+    QStringList lines = TemplateFiller::SplitLines(text);
+    const QStringList filledLines = TemplateFiller::FillLines(lines, keys, flat);
+    for (QString &line : lines) {
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            line.replace(keys[i], flat[i]);
+    }
+    if (filledLines != lines)
+        return QStringLiteral("filled lines %1 instead of %2").arg(filledLines.join(u'|'), lines.join(u'|'));
+    return QString();
+}
+
+// Parts separated by byte 1: the template, then keys and values by turns. Byte 2 in
+// the template marks a placeholder; the placeholders take the parts after the template
+// as their values, and the filled text must be the template's pieces with those values
+// between them.
 QString TemplateFillerInput(const QByteArray &data)
 {
     const QList<QByteArray> parts = data.split('\x01');
@@ -177,7 +219,7 @@ QString TemplateFillerInput(const QByteArray &data)
         if (value.contains(u'<') || value.contains(u'>') || value.contains(u'"') || value.contains(u'\''))
             return QStringLiteral("a markup character survived escaping: %1").arg(value);
     }
-    return QString();
+    return PlaceholderInput(parts);
 }
 
 // Parts separated by byte 1 are three hour files of the store (two of one day, one of
@@ -234,6 +276,59 @@ QString RecordScanInput(const QByteArray &data)
     return QString();
 }
 
+// Parts separated by byte 1 are values, each read as UTF-8 and as raw UTF-16 (which may
+// hold lone surrogates). Each pair goes into a record of its own; every value that is
+// valid UTF-16 must be taken and come back exactly, also after the store is opened
+// again, and any other must be refused.
+QString RecordValuesInput(const QByteArray &data)
+{
+    constexpr qsizetype kMaxValues = 16;
+    const QString root = WorkFolder(QStringLiteral("values"));
+    const QStringList fields = {QStringLiteral("RecordTime"), QStringLiteral("A"), QStringLiteral("B")};
+    const auto configure = [&](TIniDataSet &store) {
+        store.SetRootDir(root);
+        store.SetTableName(QStringLiteral("Den"));
+        store.SetFieldList(fields);
+        store.SetActive(true);
+    };
+    QList<QStringList> written;
+    {
+        TIniDataSet store;
+        configure(store);
+        for (const QByteArray &part : data.split('\x01').mid(0, kMaxValues)) {
+            QString utf16(part.size() / 2, Qt::Uninitialized);
+            std::memcpy(utf16.data(), part.constData(), std::size_t(utf16.size()) * sizeof(QChar));
+            const QStringList values = {QString::fromUtf8(part), utf16};
+            if (!store.Append(39820.3 + written.size() / 1440.0))
+                return QStringLiteral("append refused");
+            QStringList stored;
+            for (qsizetype i = 0; i < values.size(); ++i) {
+                const bool taken = store.SetFieldValByName(fields[i + 1], values[i]);
+                if (taken != values[i].isValidUtf16())
+                    return QStringLiteral("a value %1 refused or taken wrongly").arg(values[i].toHtmlEscaped());
+                stored.append(taken ? values[i] : QString());
+                if (store.GetFieldValByName(fields[i + 1]) != stored.last())
+                    return QStringLiteral("value %1 read back as %2").arg(stored.last(), store.GetFieldValByName(fields[i + 1]));
+            }
+            written.append(stored);
+        }
+    }
+    TIniDataSet store;
+    configure(store);
+    if (store.GetRecordCount() != written.size())
+        return QStringLiteral("%1 records found of %2 written").arg(store.GetRecordCount()).arg(written.size());
+    for (qsizetype record = 0; record < written.size(); ++record) {
+        store.GotoRecordNumber(int(record));
+        for (qsizetype i = 0; i < written[record].size(); ++i) {
+            const QString read = store.FieldByName(fields[i + 1])->GetAsString();
+            if (read != written[record][i])
+                return QStringLiteral("value %1 of record %2 read as %3 after opening")
+                    .arg(written[record][i], QString::number(record), read);
+        }
+    }
+    return QString();
+}
+
 const std::map<QString, Target> &AllTargets()
 {
     static const std::map<QString, Target> targets = {
@@ -243,6 +338,7 @@ const std::map<QString, Target> &AllTargets()
         {QStringLiteral("formatdatetime"), FormatDateTimeInput},
         {QStringLiteral("templatefiller"), TemplateFillerInput},
         {QStringLiteral("recordscan"), RecordScanInput},
+        {QStringLiteral("recordvalues"), RecordValuesInput},
     };
     return targets;
 }
