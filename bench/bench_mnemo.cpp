@@ -12,8 +12,9 @@
 // Uses the server named by HM_TEST_DB_HOST / HM_TEST_DB_PORT (bench/run starts one).
 #include "common/normalrandom.h"
 #include "diagram/formmnemo.h"
-#include "plantdata/dbsession.h"
+#include "plantdata/dbconnection.h"
 #include "plantdata/livestate.h"
+#include "benchserver.h"
 #include "verdict.h"
 
 #include <QApplication>
@@ -53,8 +54,19 @@ struct Plant
     bool changing;
 };
 
+// Reads the live state as the once-a-second refresh does.
+bool Refresh(DbConnection &connection, LiveState &live, const QDateTime &now)
+{
+    const LiveReading reading = LiveReading::Read(connection);
+    if (!reading.Ok())
+        std::fprintf(stderr, "bench: %s\n", qPrintable(reading.error));
+    live.Apply(reading, 0);
+    live.Judge(now, 0);
+    return reading.Ok();
+}
+
 // Writes the process row of tick i and the heartbeat, and refreshes the live state.
-bool WriteRow(QSqlQuery &query, LiveState &live, int i, const Plant &plant)
+bool WriteRow(QSqlQuery &query, DbConnection &connection, LiveState &live, int i, const Plant &plant)
 {
     const int step = plant.changing ? i : 0;
     const QDateTime moment = kStart.addSecs(i);
@@ -69,16 +81,16 @@ bool WriteRow(QSqlQuery &query, LiveState &live, int i, const Plant &plant)
                                     .arg(20 + step % 60).arg(5 + step % 90).arg(on)
                                     .arg(plant.running ? 250 + step % 100 : 0))
                      && Exec(query, QStringLiteral("replace into last_state (Id, RecMoment) values (1, '%1')").arg(when));
-    return ok && live.Refresh(moment);
+    return ok && Refresh(connection, live, moment);
 }
 
 // Runs the ticks and returns the processor seconds per tick spent in the tick and in
 // the repaint it caused; the database writes and reads between the ticks are not counted.
-double Measure(QSqlQuery &query, LiveState &live, TFormMnemo &form, const Plant &plant)
+double Measure(QSqlQuery &query, DbConnection &connection, LiveState &live, TFormMnemo &form, const Plant &plant)
 {
     double spent = 0;
     for (int i = 0; i < kTicks; ++i) {
-        if ((plant.changing || i == 0) && !WriteRow(query, live, i, plant))
+        if ((plant.changing || i == 0) && !WriteRow(query, connection, live, i, plant))
             return -1;
         QCoreApplication::processEvents();
         const double start = ThreadSeconds();
@@ -101,28 +113,18 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!qEnvironmentVariableIsSet("HM_TEST_DB_PORT")) {
-        std::fprintf(stderr, "bench: HM_TEST_DB_HOST / HM_TEST_DB_PORT name no server (use bench/run)\n");
+    QSqlDatabase admin;
+    if (!BenchServer::Open(QStringLiteral("bench-mnemo"), &admin))
         return 1;
-    }
-    DbSession session(QStringLiteral("bench-mnemo"));
-    SetConnectionParam(QStringLiteral("HostName"),
-                       qEnvironmentVariable("HM_TEST_DB_HOST", QStringLiteral("127.0.0.1")) + QLatin1Char(':')
-                           + qEnvironmentVariable("HM_TEST_DB_PORT"),
-                       &session);
-    if (!session.Connect()) {
-        std::fprintf(stderr, "bench: %s\n", qPrintable(session.LastError()));
-        return 1;
-    }
     const QString database = QLatin1String(kDatabase);
-    QSqlQuery setup(session.Database());
+    QSqlQuery setup(admin);
     bool ok = Exec(setup, QStringLiteral("drop database if exists %1").arg(database))
               && Exec(setup, QStringLiteral("create database %1").arg(database))
               && Exec(setup, QStringLiteral("create table %1.pu_data like zelmar.pu_data").arg(database))
-              && Exec(setup, QStringLiteral("create table %1.last_state like zelmar.last_state").arg(database));
-    session.Disconnect();
-    SetConnectionParam(QStringLiteral("Database"), database, &session);
-    ok = ok && session.Connect();
+              && Exec(setup, QStringLiteral("create table %1.last_state like zelmar.last_state").arg(database))
+              && Exec(setup, QStringLiteral("use %1").arg(database));
+    DbConnection connection(QStringLiteral("bench-mnemo-live"), {3, 10, 10, 10});
+    connection.SetParams(BenchServer::Params(database));
 
     QTemporaryDir folder;     // the diagram's "config" goes here
     QDir::setCurrent(folder.path());
@@ -141,20 +143,20 @@ int main(int argc, char *argv[])
     for (const auto &entry : cases) {
         if (!ok)
             break;
-        QSqlQuery query(session.Database());
+        QSqlQuery query(admin);
         ok = Exec(query, QStringLiteral("truncate table pu_data"));
-        LiveState live(session);
+        LiveState live;
         TFormMnemo form(live);
         form.Timer1()->stop();
         form.TimerBubble()->stop();
         form.show();
         QCoreApplication::processEvents();
-        const double seconds = ok ? Measure(query, live, form, entry.plant) : -1;
+        const double seconds = ok ? Measure(query, connection, live, form, entry.plant) : -1;
         ok = seconds >= 0;
         if (ok)
             Print(entry.what, seconds, entry.target);
     }
-    QSqlQuery cleanup(session.Database());
+    QSqlQuery cleanup(admin);
     Exec(cleanup, QStringLiteral("drop database if exists %1").arg(database));
     return ok ? 0 : 1;
 }

@@ -8,8 +8,8 @@
 // plant database set up elsewhere may have it.
 // Uses two databases of its own on the server named by HM_TEST_DB_HOST / HM_TEST_DB_PORT
 // (bench/run starts a private one) and drops them after.
-#include "plantdata/dbsession.h"
-#include "reports/svodstatement.h"
+#include "benchserver.h"
+#include "plantdata/summarystatement.h"
 #include "verdict.h"
 
 #include <QCoreApplication>
@@ -149,20 +149,10 @@ void DropDatabases(QSqlQuery &query)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (!qEnvironmentVariableIsSet("HM_TEST_DB_PORT")) {
-        std::fprintf(stderr, "bench: HM_TEST_DB_HOST / HM_TEST_DB_PORT name no server (use bench/run)\n");
+    QSqlDatabase server;
+    if (!BenchServer::Open(QStringLiteral("bench-svodtable"), &server))
         return 1;
-    }
-    DbSession session(QStringLiteral("bench-svodtable"));
-    SetConnectionParam(QStringLiteral("HostName"),
-                       qEnvironmentVariable("HM_TEST_DB_HOST", QStringLiteral("127.0.0.1")) + QLatin1Char(':')
-                           + qEnvironmentVariable("HM_TEST_DB_PORT"),
-                       &session);
-    if (!session.Connect()) {
-        std::fprintf(stderr, "bench: %s\n", qPrintable(session.LastError()));
-        return 1;
-    }
-    QSqlQuery query(session.Database());
+    QSqlQuery query(server);
     DropDatabases(query);
     QElapsedTimer fill;
     fill.start();

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
 // A full-day reload of the process-parameter trend window (1440 one-minute rows into
-// three charts: the statement, reading the rows, the ten-second fill and the events let
-// through every 20 rows) against the bare fetch of the same rows and columns with
-// QSqlQuery, in the same run. The window's overhead over the fetch is held against 1.5
+// three charts: the statement and reading the rows on the database thread, the
+// ten-second fill on the window's) against the bare fetch of the same rows and columns
+// with QSqlQuery, in the same run. The window's overhead over the fetch is held against 1.5
 // (target) with the window hidden, as it is while another view is in front. Shown, the
 // figure also holds the painting of the three charts at the end (and of any growing
 // curve a slow load paints on the way); it is printed for information.
 // Uses a database of its own on the server named by HM_TEST_DB_HOST / HM_TEST_DB_PORT
 // (bench/run starts a private one) and drops it after.
 #include "common/datetimedays.h"
-#include "common/shiftperiod.h"
-#include "plantdata/dbsession.h"
-#include "plantdata/plantqueries.h"
+#include "benchserver.h"
+#include "plantdata/plantgateway.h"
 #include "trends/formgraphhardparams.h"
 #include "verdict.h"
 
@@ -23,6 +22,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,9 +63,8 @@ qint64 BareFetch(const QSqlDatabase &database)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    const QString statement = QLatin1String(PlantQueries::kProcessRows)
-                              + PeriodCondition(QDateTime(kDay, QTime(7, 0)), QDateTime(kDay.addDays(1), QTime(6, 59, 59)))
-                              + QLatin1String(PlantQueries::kOrderByMoment);
+    const QString statement =
+        PlantStatements::ProcessRows({QDateTime(kDay, QTime(7, 0)), QDateTime(kDay.addDays(1), QTime(6, 59, 59))});
     if (!Exec(query, statement))
         return -1;
     const QSqlRecord record = query.record();
@@ -110,20 +109,22 @@ int main(int argc, char *argv[])
     }
     QTemporaryDir programFolder;
     QDir::setCurrent(programFolder.path());
-    DbSession session(QStringLiteral("bench-trends"));
-    SetConnectionParam(QStringLiteral("HostName"),
-                       qEnvironmentVariable("HM_TEST_DB_HOST", QStringLiteral("127.0.0.1")) + QLatin1Char(':')
-                           + qEnvironmentVariable("HM_TEST_DB_PORT"),
-                       &session);
-    if (!session.Connect()) {
-        std::fprintf(stderr, "bench: %s\n", qPrintable(session.LastError()));
+    QSqlDatabase server;
+    if (!BenchServer::Open(QStringLiteral("bench-trends"), &server))
         return 1;
-    }
-    QSqlQuery admin(session.Database());
+    QSqlQuery admin(server);
     Exec(admin, QStringLiteral("drop database if exists %1").arg(QLatin1String(kDatabase)));
     bool ok = Fill(admin) && Exec(admin, QStringLiteral("use %1").arg(QLatin1String(kDatabase)));
+    PlantGateway gateway;
+    gateway.Open(BenchServer::Params(QLatin1String(kDatabase)));
+    ok = ok && QTest::qWaitFor([&gateway] { return gateway.Connected(); }, 10000);
     if (ok) {
-        TFormGraphHardParams window(session);
+        TFormGraphHardParams window(gateway);
+        // A reload and the rows it brings in the background, to the last chart painted.
+        const auto reload = [&window] {
+            window.Reload();
+            return QTest::qWaitFor([&window] { return !window.IsLoading(); }, 60000);
+        };
         window.resize(1280, 900);
         window.DateTimePicker1()->setDate(kDay);
         std::vector<double> fetch;
@@ -133,17 +134,17 @@ int main(int argc, char *argv[])
         // Interleaved, so that a slow spell of the machine weighs on all three alike;
         // the first round warms the server's buffers and is not counted.
         for (int run = 0; run <= kRuns && ok; ++run) {
-            const double bare = Elapsed([&] { rows = BareFetch(session.Database()); });
+            const double bare = Elapsed([&] { rows = BareFetch(server); });
             window.hide();
-            const double quiet = Elapsed([&] { window.Reload(); });
+            const double quiet = Elapsed([&] { ok = reload(); });
             window.show();
             window.LayoutCharts();
             QApplication::processEvents();
             const double painted = Elapsed([&] {
-                window.Reload();
+                ok = reload() && ok;
                 QApplication::processEvents();
             });
-            ok = rows == kDayMinutes;
+            ok = ok && rows == kDayMinutes;
             if (run > 0) {
                 fetch.push_back(bare);
                 hidden.push_back(quiet);

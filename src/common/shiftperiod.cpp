@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "shiftperiod.h"
 
-#include "formatdatetime.h"
-
 namespace {
 constexpr qint64 kHalfDayLessOneSecond = 11 * 3600 + 59 * 60 + 59;
 constexpr qint64 kDayLessOneSecond = 23 * 3600 + 59 * 60 + 59;
@@ -19,12 +17,4 @@ Period ShiftPeriod(const QDate &date, int shift, int firstChangeStart, int dateI
         return {start, start.addSecs(kHalfDayLessOneSecond)};
     }
     return {start, start.addSecs(kDayLessOneSecond)};
-}
-
-QString PeriodCondition(const QDateTime &start, const QDateTime &end,
-                        const QString &startPicture, const QString &endPicture)
-{
-    return QStringLiteral(" where RecMoment >= '") + FormatDateTime(startPicture, start)
-           + QStringLiteral("' and RecMoment <= '") + FormatDateTime(endPicture, end)
-           + QStringLiteral("'");
 }

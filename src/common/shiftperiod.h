@@ -3,7 +3,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QString>
 
 // A period with inclusive bounds.
 struct Period
@@ -16,9 +15,3 @@ struct Period
 // value the whole shift day, which begins `dateIncrement` days after `date` at
 // `firstChangeStart` o'clock.
 Period ShiftPeriod(const QDate &date, int shift, int firstChangeStart, int dateIncrement);
-
-// " where RecMoment >= '<start>' and RecMoment <= '<end>'" with both bounds written
-// "yyyy-mm-dd hh:nn:ss" (or with the given pictures).
-QString PeriodCondition(const QDateTime &start, const QDateTime &end,
-                        const QString &startPicture = QStringLiteral("yyyy-mm-dd hh:nn:ss"),
-                        const QString &endPicture = QStringLiteral("yyyy-mm-dd hh:nn:ss"));

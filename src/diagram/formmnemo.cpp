@@ -159,18 +159,18 @@ TFormMnemo::Values TFormMnemo::ReadValues(bool linkLost) const
     Values values;
     if (!m_live.IsLastDataOpen() || linkLost)
         return values;      // stale or no data: zeros
-    values.URKS = m_live.Value(QStringLiteral("URKS"));
-    values.URNS = m_live.Value(QStringLiteral("URNS"));
-    values.URNSZ = m_live.Value(QStringLiteral("URNSZ"));
-    values.PLS = m_live.Value(QStringLiteral("PLS"));
-    values.PLSZ = m_live.Value(QStringLiteral("PLSZ"));
-    values.VODA1 = m_live.Value(QStringLiteral("VODA1"));
-    values.VODA2 = m_live.Value(QStringLiteral("VODA2"));
-    values.DSUS = m_live.Value(QStringLiteral("DSUS"));
-    values.RAB = m_live.Value(QStringLiteral("RAB"));
-    values.RN = m_live.Value(QStringLiteral("RN"));
-    values.TNK1 = m_live.Value(QStringLiteral("TNK1"));
-    values.BKK1 = int(m_live.Value(QStringLiteral("BKK1")));
+    values.URKS = m_live.Value(ProcessValue::URKS);
+    values.URNS = m_live.Value(ProcessValue::URNS);
+    values.URNSZ = m_live.Value(ProcessValue::URNSZ);
+    values.PLS = m_live.Value(ProcessValue::PLS);
+    values.PLSZ = m_live.Value(ProcessValue::PLSZ);
+    values.VODA1 = m_live.Value(ProcessValue::VODA1);
+    values.VODA2 = m_live.Value(ProcessValue::VODA2);
+    values.DSUS = m_live.Value(ProcessValue::DSUS);
+    values.RAB = m_live.Value(ProcessValue::RAB);
+    values.RN = m_live.Value(ProcessValue::RN);
+    values.TNK1 = m_live.Value(ProcessValue::TNK1);
+    values.BKK1 = int(m_live.Value(ProcessValue::BKK1));
     return values;
 }
 

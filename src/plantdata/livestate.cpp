@@ -2,28 +2,13 @@
 #include "livestate.h"
 
 #include "common/colorvalues.h"
-#include "common/datetimedays.h"
-#include "common/formatdatetime.h"
-#include "dbsession.h"
-#include "plantqueries.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QVariant>
-
-#include <cmath>
+#include <algorithm>
 
 namespace {
-QDateTime MomentOrZero(const QVariant &value)
-{
-    const QDateTime moment = value.toDateTime();
-    return (value.isNull() || !moment.isValid()) ? ZeroDateTime() : moment;
-}
-}
-
-LiveState::LiveState(DbSession &session)
-    : m_session(session)
-{
+// Before any heartbeat was read, the link stays unknown this long, then counts as
+// silent since the first judgement.
+constexpr double kGraceSeconds = 5.0;
 }
 
 LiveState::Link LiveState::LinkForAge(double ageSeconds)
@@ -46,69 +31,29 @@ int LiveState::LinkColor() const
     return ColorValues::clSilver;
 }
 
-bool LiveState::Refresh(const QDateTime &now)
+void LiveState::Apply(const LiveReading &reading, qint64 askedAtMs)
 {
-    if (!m_firstRefresh.isValid())
-        m_firstRefresh = now;
-    const bool heartbeatOk = ReadHeartbeat();
-    JudgeLink(now);
-    return heartbeatOk && ReadNewestRow();
+    if (!reading.heartbeatRead)
+        return;
+    m_heartbeat = reading.heartbeat;
+    m_heartbeatAskedAtMs = askedAtMs;
+    if (!reading.newestRead)
+        return;
+    m_lastDataOpen = true;
+    m_reading = reading;
 }
 
-bool LiveState::ReadHeartbeat()
+void LiveState::Judge(const QDateTime &now, qint64 monotonicMs)
 {
-    QSqlQuery query(m_session.Database());
-    query.setForwardOnly(true);
-    if (!query.exec(QLatin1String(PlantQueries::kHeartbeat)))
-        return false;
-    m_heartbeat = query.next() ? MomentOrZero(query.value(QStringLiteral("RecMoment")))
-                               : ZeroDateTime();
-    m_heartbeatRead = true;
-    return true;
-}
-
-void LiveState::JudgeLink(const QDateTime &now)
-{
-    if (m_heartbeatRead) {
-        m_link = LinkForAge(double(m_heartbeat.msecsTo(now)) / 1000.0);
+    if (m_firstJudgedAtMs < 0)
+        m_firstJudgedAtMs = monotonicMs;
+    if (!m_heartbeat.isValid()) {
+        const double silent = double(monotonicMs - m_firstJudgedAtMs) / 1000.0;
+        if (silent > kGraceSeconds)
+            m_link = LinkForAge(silent);
         return;
     }
-    // No heartbeat yet: stay unknown for the first seconds, then count from the start.
-    const double sinceStart = double(m_firstRefresh.msecsTo(now)) / 1000.0;
-    if (sinceStart > 5.0)
-        m_link = LinkForAge(sinceStart);
-}
-
-bool LiveState::ReadNewestRow()
-{
-    const QSqlDatabase db = m_session.Database();
-    QSqlQuery maxTime(db);
-    maxTime.setForwardOnly(true);
-    if (!maxTime.exec(QLatin1String(PlantQueries::kNewestMoment)))
-        return false;
-    const QDateTime newest = maxTime.next() ? MomentOrZero(maxTime.value(0)) : ZeroDateTime();
-
-    QSqlQuery row(db);
-    row.setForwardOnly(true);
-    if (!row.prepare(QLatin1String(PlantQueries::kNewestRow)))
-        return false;
-    row.bindValue(QStringLiteral(":MaxTime"), FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), newest));
-    if (!row.exec())
-        return false;
-    m_lastDataOpen = true;
-    m_lastRow.clear();
-    if (row.next()) {
-        const QSqlRecord record = row.record();
-        for (int i = 0; i < record.count(); ++i) {
-            // A text column may hold "NaN" or "inf", which convert but are no measurement.
-            const double value = record.value(i).toDouble();
-            m_lastRow.insert(record.fieldName(i).toUpper(), std::isfinite(value) ? value : 0.0);
-        }
-    }
-    return true;
-}
-
-double LiveState::Value(const QString &column) const
-{
-    return m_lastRow.value(column.toUpper(), 0.0);
+    const double age = double(m_heartbeat.msecsTo(now)) / 1000.0;
+    const double sinceRead = double(monotonicMs - m_heartbeatAskedAtMs) / 1000.0;
+    m_link = std::max(LinkForAge(age), LinkForAge(sinceRead));
 }

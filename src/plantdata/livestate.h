@@ -1,52 +1,44 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "livereading.h"
+
 #include <QDateTime>
-#include <QHash>
-#include <QString>
 
-class DbSession;
-
-// The plant's live state as the once-a-second refresh reads it: the control server's
-// heartbeat, judged into a link state, and the newest process row, kept for the
-// diagram to read on its own timer.
+// The plant's live state as the station shows it: the newest process row of the last
+// refresh and the link to the control server judged from its heartbeat.
+//
+// While heartbeats are read, the link follows the heartbeat's age against the
+// station's clock. Beside that it counts the time since the last heartbeat was read,
+// on a monotonic clock that no setting of either computer's time moves: when reads
+// fail or hang, that count turns the link late and then lost, whatever the two clocks
+// say. Both clocks are passed in, so tests choose the moments.
 class LiveState
 {
 public:
     enum class Link { Unknown, Good, Late, Lost };
 
-    explicit LiveState(DbSession &session);
+    static Link LinkForAge(double ageSeconds);
 
-    // Reads the heartbeat, the newest moment and the newest row. Returns false when a
-    // statement failed; what was read before the failure stays in force. When the
-    // heartbeat cannot be read, the link is judged by the age of the last heartbeat
-    // read (or of the first refresh, when none was read), so a dead link cannot stay
-    // green.
-    bool Refresh(const QDateTime &now);
+    // A refresh was asked for at the monotonic moment `askedAtMs` and read `reading`.
+    void Apply(const LiveReading &reading, qint64 askedAtMs);
+    // Judges the link at these moments.
+    void Judge(const QDateTime &now, qint64 monotonicMs);
 
     Link LinkState() const { return m_link; }
     int LinkColor() const;                      // the indicator colour, 0x00BBGGRR
-    static Link LinkForAge(double ageSeconds);
 
     bool IsLastDataOpen() const { return m_lastDataOpen; }
-    bool HasLastRow() const { return !m_lastRow.isEmpty(); }
-    // A column of the newest row as a number; 0 when there is no row, or the value is
-    // null or not a finite number.
-    double Value(const QString &column) const;
+    bool HasLastRow() const { return m_reading.hasRow; }
+    // A value of the newest row; 0 before the first row was read.
+    double Value(ProcessValue value) const { return m_reading.values[size_t(value)]; }
     QDateTime LastHeartbeat() const { return m_heartbeat; }
 
 private:
-    bool ReadHeartbeat();
-    bool ReadNewestRow();
-    void JudgeLink(const QDateTime &now);
-
-    DbSession &m_session;
     Link m_link = Link::Unknown;
-    QDateTime m_heartbeat;          // last heartbeat read; invalid before the first
-    QDateTime m_firstRefresh;
-    bool m_heartbeatRead = false;
+    QDateTime m_heartbeat;              // invalid until the first heartbeat was read
+    qint64 m_heartbeatAskedAtMs = 0;    // when the refresh that read it was asked for
+    qint64 m_firstJudgedAtMs = -1;
     bool m_lastDataOpen = false;
-    // The newest row's values by upper-case column name, converted once when read,
-    // since the diagram asks for them ten times a second.
-    QHash<QString, double> m_lastRow;
+    LiveReading m_reading;              // the newest row read
 };

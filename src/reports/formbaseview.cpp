@@ -2,11 +2,11 @@
 #include "formbaseview.h"
 
 #include "common/messageboxes.h"
-#include "common/shiftperiod.h"
 #include "groupheaderview.h"
-#include "plantdata/dbsession.h"
+#include "plantdata/plantgateway.h"
 #include "reportgrid.h"
 #include "reportstyle.h"
+#include "waitpanel.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -19,29 +19,13 @@
 namespace {
 constexpr int kPanelHeight = 41;
 
+// The moment, then every process value as the process column table lays it out.
 QList<GridColumn> BaseColumns()
 {
-    const QString value = QStringLiteral("### ##0.0");
-    const QString flag = QStringLiteral("#0.#");
-    const Qt::Alignment right = Qt::AlignRight;
-    return {
-        {QStringLiteral("RecMoment"), QStringLiteral("Дата, время"), 170},
-        {QStringLiteral("PLS"), QString(), 80, right, value},
-        {QStringLiteral("PLSZ"), QString(), 80, right, value},
-        {QStringLiteral("URNS"), QString(), 65, right, value},
-        {QStringLiteral("URNSZ"), QString(), 65, right, value},
-        {QStringLiteral("URKS"), QString(), 65, right, value},
-        {QStringLiteral("VODA1"), QString(), 65, right, value},
-        {QStringLiteral("VODA2"), QString(), 65, right, value},
-        {QStringLiteral("DSUS"), QString(), 65, right, value},
-        {QStringLiteral("TNK1"), QString(), 80, right, value},
-        {QStringLiteral("BKK1"), QString(), 55, right, flag},
-        {QStringLiteral("RAB"), QString(), 55, right, flag},
-        {QStringLiteral("RN"), QString(), 55, right, flag},
-        {QStringLiteral("G_1T1"), QString(), 70, right, flag},
-        {QStringLiteral("_PLSZ"), QStringLiteral("Задания|PLSZ"), 80, right, value},
-        {QStringLiteral("_URNSZ"), QStringLiteral("Задания|URNSZ"), 80, right, value},
-    };
+    QList<GridColumn> columns = {{ProcessColumns::kMoment, QStringLiteral("Дата, время"), 170}};
+    for (const ProcessColumn &column : ProcessColumns::All())
+        columns.append({column.name, column.gridTitle, column.gridWidth, Qt::AlignRight, column.gridPicture});
+    return columns;
 }
 
 QDateEdit *DatePicker(QWidget *parent)
@@ -60,9 +44,9 @@ QTimeEdit *TimePicker(const QTime &time, QWidget *parent)
 }
 }
 
-TFormBaseView::TFormBaseView(DbSession &session, QWidget *parent)
+TFormBaseView::TFormBaseView(PlantGateway &gateway, QWidget *parent)
     : QWidget(parent)
-    , m_session(session)
+    , m_gateway(gateway)
 {
     setWindowTitle(QStringLiteral("Просмотр базы данных"));
     setFont(ReportStyle::Font(ReportStyle::kMono, 16));
@@ -80,6 +64,7 @@ TFormBaseView::TFormBaseView(DbSession &session, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(CreatePeriodPanel());
     layout->addWidget(pages);
+    m_waitPanel = new TWaitPanel(24, this);
     ReportStyle::OnEnter(this, [this] { Load(); });
 }
 
@@ -134,14 +119,22 @@ void TFormBaseView::SetPeriod(const QDateTime &from, const QDateTime &to)
 // No check of the period: an end before the start simply finds no rows.
 void TFormBaseView::Load()
 {
-    if (!m_session.Connected()) {
+    if (m_loading)
+        return;
+    if (!m_gateway.Connected()) {
         m_grid->Clear();
         MessageBoxes::ShowError(this, QStringLiteral("Не удается подключиться к MySQL серверу."));
         return;
     }
-    QString error;
-    const QString statement = QStringLiteral("select * from pu_data ") + PeriodCondition(From(), To())
-                              + QStringLiteral(" ORDER BY RecMoment");
-    if (!m_grid->Load(m_session.Database(), statement, &error))
-        MessageBoxes::ShowError(this, error);
+    m_loading = true;
+    m_waitPanel->ShowOver(m_grid, true);
+    m_gateway.LoadBrowserRows(From(), To(), this, [this](const ReadResult &result) {
+        m_waitPanel->ShowOver(m_grid, false);
+        m_loading = false;
+        // A failed load leaves the grid empty and says why.
+        m_grid->SetRows(result.rows);
+        if (!result.ok)
+            MessageBoxes::ShowError(this, result.error);
+        emit Loaded();
+    });
 }

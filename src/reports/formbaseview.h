@@ -4,19 +4,22 @@
 #include <QDateTime>
 #include <QWidget>
 
-class DbSession;
+class PlantGateway;
 class QDateEdit;
 class QTimeEdit;
 class ReportGrid;
+class TWaitPanel;
 
 // The raw minute rows of the process table between two chosen moments (both inclusive),
-// oldest first, one column per stored value. Loads on the button or Enter only.
+// oldest first, one column per stored value. Loads on the button or Enter only; the
+// rows are read in the background while the wait panel shows, and a second load waits
+// for the first to end.
 class TFormBaseView : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TFormBaseView(DbSession &session, QWidget *parent = nullptr);
+    explicit TFormBaseView(PlantGateway &gateway, QWidget *parent = nullptr);
 
     QDateTime From() const;
     QDateTime To() const;
@@ -24,16 +27,24 @@ public:
     void SetPeriod(const QDateTime &from, const QDateTime &to);
     ReportGrid &Grid() { return *m_grid; }
 
+    bool IsLoading() const { return m_loading; }
+
 public slots:
     void Load();
+
+signals:
+    // A load has ended (with rows, or with the error shown).
+    void Loaded();
 
 private:
     QWidget *CreatePeriodPanel();
 
-    DbSession &m_session;
+    PlantGateway &m_gateway;
     QDateEdit *m_dateTimePicker1 = nullptr;
     QTimeEdit *m_dateTimePicker2 = nullptr;
     QDateEdit *m_dateTimePicker3 = nullptr;
     QTimeEdit *m_dateTimePicker4 = nullptr;
     ReportGrid *m_grid = nullptr;
+    TWaitPanel *m_waitPanel = nullptr;
+    bool m_loading = false;
 };

@@ -8,6 +8,7 @@
 #include "constantsmodel.h"
 #include "elements/elementbrush.h"
 #include "elements/outfield.h"
+#include "plantdata/plantgateway.h"
 #include "reportstyle.h"
 
 #include <QButtonGroup>
@@ -94,9 +95,9 @@ int &ColorOfSwatch(int tag)
 }
 }
 
-TFormConfig::TFormConfig(DbSession &session, ColorSetFile colorSetFile, QWidget *parent)
+TFormConfig::TFormConfig(PlantGateway &gateway, ColorSetFile colorSetFile, QWidget *parent)
     : QDialog(parent)
-    , m_session(session)
+    , m_gateway(gateway)
     , m_colorSetFile(std::move(colorSetFile))
 {
     setObjectName(QStringLiteral("FormConfig"));
@@ -174,6 +175,7 @@ QWidget *TFormConfig::CreateConnectionGroup()
     connect(m_checkSavePassword, &QCheckBox::clicked, this, &TFormConfig::CheckBoxSavePasswordClick);
     auto *test = Button(QStringLiteral("ButMySQL_Test"), QStringLiteral("Протестировать параметры MySQL соединения"));
     connect(test, &QPushButton::clicked, this, &TFormConfig::ButMySQL_TestClick);
+    m_butTest = test;
 
     auto *grid = new QGridLayout(group);
     grid->addWidget(new QLabel(QStringLiteral("Адрес сервера:")), 0, 0);
@@ -288,21 +290,27 @@ void TFormConfig::ButApplyGeneralPageClick()
 
 void TFormConfig::ButMySQL_TestClick()
 {
-    // A copy of the main session with the typed parameters; the main session itself is
-    // neither touched nor reconnected.
-    CopyConnection(m_session, m_testConnection);
-    SetConnectionParam(QStringLiteral("HostName"), m_editHost->text(), &m_testConnection);
-    SetConnectionParam(QStringLiteral("User_Name"), m_editLogin->text(), &m_testConnection);
-    SetConnectionParam(QStringLiteral("Password"), m_editPassword->text(), &m_testConnection);
+    // A copy of the main session's parameters with the typed ones; the main session
+    // itself is neither touched nor reconnected.
+    CopyConnection(m_gateway.Params(), m_testConnection);
+    SetConnectionParam(QStringLiteral("HostName"), m_editHost->text(), m_testConnection);
+    SetConnectionParam(QStringLiteral("User_Name"), m_editLogin->text(), m_testConnection);
+    SetConnectionParam(QStringLiteral("Password"), m_editPassword->text(), m_testConnection);
     m_testConnection.SelectClientLibrary(ClientSettings().Version);
-    if (!m_testConnection.Connect()) {
+    m_butTest->setEnabled(false);
+    m_gateway.TestConnection(m_testConnection, this, [this](const QString &error) { ConnectionTested(error); });
+}
+
+void TFormConfig::ConnectionTested(const QString &error)
+{
+    m_butTest->setEnabled(true);
+    if (!error.isEmpty()) {
         MessageBoxes::ShowError(this, QStringLiteral("Не удалось подключиться к MySQL серверу."));
         return;
     }
     MessageBoxes::Show(this, {QStringLiteral("Тест подключения"),
                               QStringLiteral("Подключение к серверу успешно установлено."),
                               QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok});
-    m_testConnection.Disconnect();
 }
 
 // ---- "Константы" --------------------------------------------------------------------
@@ -352,13 +360,14 @@ QWidget *TFormConfig::CreateConstantsPage()
 
 void TFormConfig::OpenConstants()
 {
-    if (m_constants || !m_session.Connected())
+    if (m_constants || !m_gateway.Connected())
         return;
-    m_constants = new TConstantsModel(m_session.Database(), this);
+    m_constants = new TConstantsModel(m_gateway, this);
     connect(m_constants, &TConstantsModel::Rejected, this,
             [this](const QString &message) { MessageBoxes::ShowError(this, message); },
             Qt::QueuedConnection);
     connect(m_constants, &TConstantsModel::CellEdited, this, &TFormConfig::ConstantEdited);
+    connect(m_constants, &TConstantsModel::Applied, this, &TFormConfig::ConstantsApplied);
     m_grid->setModel(m_constants);
     m_constants->Open();
     m_grid->setColumnWidth(TConstantsModel::kName, 195);
@@ -401,7 +410,7 @@ void TFormConfig::ConstantRowLeft(int row)
     // A new row left without anything typed into it is dropped; one left without a
     // name is refused with a message and kept.
     if (m_constants->IsBlankInsert(row))
-        m_constants->revertRow(row);
+        m_constants->RevertRow(row);
     else if (m_constants->IsUnnamedInsert(row))
         m_constants->Apply();
 }
@@ -412,11 +421,19 @@ void TFormConfig::ApplyConstants()
         return;
     m_applyingConstants = true;
     const QModelIndex current = m_grid->currentIndex();
-    const QString name = current.isValid()
-                             ? m_constants->index(current.row(), TConstantsModel::kName).data(Qt::EditRole).toString()
-                             : QString();
+    m_currentConstant = current.isValid()
+                            ? m_constants->index(current.row(), TConstantsModel::kName).data(Qt::EditRole).toString()
+                            : QString();
+    m_currentColumn = current.isValid() ? current.column() : 0;
     m_constants->Apply();
-    RestorePosition(name, current.isValid() ? current.column() : 0);
+}
+
+// The grid stands on the constant it stood on before the copy was read again.
+void TFormConfig::ConstantsApplied()
+{
+    if (!m_applyingConstants)
+        return;
+    RestorePosition(m_currentConstant, m_currentColumn);
     m_applyingConstants = false;
 }
 
@@ -450,7 +467,7 @@ void TFormConfig::InsertConstant()
 void TFormConfig::DeleteConstant()
 {
     const QModelIndex current = m_grid->currentIndex();
-    if (!m_constants || !current.isValid())
+    if (!m_constants || m_constants->IsBusy() || !current.isValid())
         return;
     if (!MessageBoxes::AskYesNo(this, QStringLiteral("Подтверждение"), QStringLiteral("Удалить запись?")))
         return;

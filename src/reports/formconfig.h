@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "plantdata/dbsession.h"
+#include "plantdata/connectionparams.h"
 
 #include <QDialog>
 
 #include <functional>
 
+class PlantGateway;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -37,9 +38,11 @@ public:
         std::function<void()> save;   // writes Program().colors to the file
     };
 
-    TFormConfig(DbSession &session, ColorSetFile colorSetFile, QWidget *parent = nullptr);
+    TFormConfig(PlantGateway &gateway, ColorSetFile colorSetFile, QWidget *parent = nullptr);
 
     // The constants copy (null until the dialog was first shown on a connected session).
+    // It is read and written in the background; so is the connection test, during which
+    // its button is disabled.
     TConstantsModel *Constants() const { return m_constants; }
 
 signals:
@@ -70,6 +73,7 @@ private:
     void RestorePosition(const QString &name, int column);
 
     void ButMySQL_TestClick();
+    void ConnectionTested(const QString &error);
     void ButApplyGeneralPageClick();
     void ButIncDayClick();
     void ButDecDayClick();
@@ -82,20 +86,25 @@ private:
     void DeleteConstant();
     void ConstantEdited(int row);
     void ApplyConstants();
+    void ConstantsApplied();
     void ConstantRowLeft(int row);
     void SwatchClick(TOutField *swatch);
     void ButApplyNewColorsClick();
     void SetColorConfigMode(bool on);
     void ShowColorConfigMode();
 
-    DbSession &m_session;
-    DbSession m_testConnection{QStringLiteral("SQLConnectionTest")};
+    PlantGateway &m_gateway;
+    ConnectionParams m_testConnection{QStringLiteral("SQLConnectionTest")};
     ColorSetFile m_colorSetFile;
     int m_hour = 0;
     bool m_applyingConstants = false;
     bool m_applyQueued = false;
+    // Where the grid stood when the constants were written, to stand there again after.
+    QString m_currentConstant;
+    int m_currentColumn = 0;
 
     QTabWidget *m_pages = nullptr;
+    QPushButton *m_butTest = nullptr;
     QLineEdit *m_editHost = nullptr;
     QLineEdit *m_editLogin = nullptr;
     QLineEdit *m_editPassword = nullptr;

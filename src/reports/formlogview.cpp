@@ -5,17 +5,15 @@
 #include "common/messageboxes.h"
 #include "common/programstate.h"
 #include "common/shiftperiod.h"
-#include "plantdata/dbsession.h"
-#include "plantdata/plantqueries.h"
+#include "plantdata/plantgateway.h"
 #include "reportgrid.h"
 #include "reportstyle.h"
+#include "waitpanel.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -24,8 +22,6 @@ constexpr int kTimerInterval = 37000;
 constexpr int kPanelHeight = 41;
 constexpr int kMomentWidth = 192;
 constexpr int kSpacing = 5;
-// Events of one moment keep the order the server numbered them in.
-const char *const kSameMomentOrder = ", NPP";
 
 const char *const kPrintHeader =
     "<p style=\"font-family:Arial; font-size:8pt;\">&nbsp;<br>&nbsp;</p>"
@@ -51,9 +47,9 @@ bool IsEnterPress(const QEvent *event)
 }
 }
 
-TFormLogView::TFormLogView(DbSession &session, QWidget *parent)
+TFormLogView::TFormLogView(PlantGateway &gateway, QWidget *parent)
     : QWidget(parent)
-    , m_session(session)
+    , m_gateway(gateway)
     , m_newestSeen(ZeroDateTime())
 {
     CreateControls();
@@ -66,6 +62,7 @@ TFormLogView::TFormLogView(DbSession &session, QWidget *parent)
     m_timerAutoRefresh->setInterval(kTimerInterval);
     connect(m_timerAutoRefresh, &QTimer::timeout, this, &TFormLogView::TimerAutoRefreshTimer);
     m_timerAutoRefresh->start();
+    connect(&m_gateway, &PlantGateway::ConnectedChanged, this, &TFormLogView::Connected);
 }
 
 void TFormLogView::CreateControls()
@@ -103,6 +100,7 @@ void TFormLogView::CreateControls()
     layout->setSpacing(0);
     layout->addWidget(m_panelTop);
     layout->addWidget(m_grid);
+    m_waitPanel = new TWaitPanel(24, this);
 }
 
 QDate TFormLogView::Day() const
@@ -139,13 +137,21 @@ bool TFormLogView::eventFilter(QObject *watched, QEvent *event)
 void TFormLogView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_shown = true;
     if (m_shiftChoice < 0)
+        Reload();
+}
+
+// The session came up after the window was first shown: that showing's load is made now.
+void TFormLogView::Connected()
+{
+    if (m_shown && m_shiftChoice < 0)
         Reload();
 }
 
 void TFormLogView::Reload()
 {
-    if (!m_session.Connected() || m_busy)
+    if (!m_gateway.Connected() || m_busy)
         return;
     m_busy = true;
     // A typed text that is no list item gives 0: the whole shift day.
@@ -154,34 +160,37 @@ void TFormLogView::Reload()
     const Period period = ShiftPeriod(Day(), m_shiftChoice, settings.FirstChangeStart, settings.DateIncrement);
     m_periodStart = period.start;
     m_periodEnd = period.end;
-    // A failed load leaves an empty grid and is not reported.
-    m_grid->Load(m_session.Database(), QLatin1String(PlantQueries::kLogRows)
-                                           + PeriodCondition(period.start, period.end)
-                                           + QLatin1String(PlantQueries::kOrderByMoment)
-                                           + QLatin1String(kSameMomentOrder));
-    m_busy = false;
-    emit Reloaded();
+    m_waitPanel->ShowOver(m_grid, true);
+    m_gateway.LoadLogRows(period, this, [this](const ReadResult &result) {
+        // A failed load leaves an empty grid and is not reported.
+        if (result.ok)
+            m_grid->SetRows(result.rows);
+        else
+            m_grid->Clear();
+        m_waitPanel->ShowOver(m_grid, false);
+        m_busy = false;
+        emit Reloaded();
+    });
 }
 
 void TFormLogView::TimerAutoRefreshTimer()
 {
-    if (m_busy || !m_session.Connected() || m_shiftChoice <= 0)
+    if (m_busy || m_checkingNewest || !m_gateway.Connected() || m_shiftChoice <= 0)
         return;
-    QSqlQuery query(m_session.Database());
-    if (!query.exec(QLatin1String(PlantQueries::kNewestLogMoment))) {
-        // Reported like any unexpected failure; one box at a time, the next tick retries.
-        m_busy = true;
-        MessageBoxes::ShowError(this, query.lastError().text());
-        m_busy = false;
-        return;
-    }
-    if (!query.next())
-        return;
-    const QDateTime newest = query.value(0).toDateTime();
-    if (newest.isValid() && newest >= m_periodStart && newest <= m_periodEnd && newest > m_newestSeen) {
-        m_newestSeen = newest;
-        Reload();
-    }
+    m_checkingNewest = true;
+    m_gateway.ReadNewestLogMoment(this, [this](const ReadResult &result) {
+        if (!result.ok) {
+            // Reported like any unexpected failure; one box at a time, the next tick retries.
+            MessageBoxes::ShowError(this, result.error);
+        } else if (result.rows.RowCount() > 0 && !result.rows.IsNull(0, 0)) {
+            const QDateTime newest = result.rows.Moment(0, 0);
+            if (newest >= m_periodStart && newest <= m_periodEnd && newest > m_newestSeen) {
+                m_newestSeen = newest;
+                Reload();
+            }
+        }
+        m_checkingNewest = false;
+    });
 }
 
 void TFormLogView::PrintLog(const GridPrinter::Substitutions &substitutions)

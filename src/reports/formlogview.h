@@ -6,22 +6,25 @@
 #include <QDateTime>
 #include <QWidget>
 
-class DbSession;
+class PlantGateway;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QTimer;
 class ReportGrid;
+class TWaitPanel;
 
 // The event log of the control server for one shift or both shifts of a chosen day,
-// oldest first. Enter in the date or shift field loads; the first showing loads; a
-// 37-second timer reloads when the log has a newer entry inside the period on show.
+// oldest first. Enter in the date or shift field loads; the first showing loads (or the
+// session's start, when the window was shown before the server answered); a 37-second
+// timer reloads when the log has a newer entry inside the period on show. The rows are
+// read in the background while the wait panel shows.
 class TFormLogView : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TFormLogView(DbSession &session, QWidget *parent = nullptr);
+    explicit TFormLogView(PlantGateway &gateway, QWidget *parent = nullptr);
 
     QDate Day() const;
     void SetDay(const QDate &day);
@@ -32,6 +35,8 @@ public:
     QDateTime PeriodStart() const { return m_periodStart; }
     QDateTime PeriodEnd() const { return m_periodEnd; }
     ReportGrid &Grid() { return *m_grid; }
+    // A load or the auto refresh's question is under way.
+    bool IsLoading() const { return m_busy || m_checkingNewest; }
 
     // Print preview of all rows fitted to the page width under the log header; the
     // substitutions fill its "[StartTime]" and "[StopTime]".
@@ -51,13 +56,15 @@ protected:
 private:
     void CreateControls();
     void LayoutTop();
+    void Connected();
 
-    DbSession &m_session;
+    PlantGateway &m_gateway;
     QWidget *m_panelTop = nullptr;
     QLabel *m_labelTop2 = nullptr;
     QDateEdit *m_dateTimePicker1 = nullptr;
     QComboBox *m_comboBox1 = nullptr;
     ReportGrid *m_grid = nullptr;
+    TWaitPanel *m_waitPanel = nullptr;
     QTimer *m_timerAutoRefresh = nullptr;
 
     int m_shiftChoice = -1;
@@ -65,4 +72,6 @@ private:
     QDateTime m_periodEnd;
     QDateTime m_newestSeen;
     bool m_busy = false;
+    bool m_checkingNewest = false;
+    bool m_shown = false;
 };

@@ -7,12 +7,11 @@
 #include "common/programstate.h"
 #include "gridprinter.h"
 #include "groupheaderview.h"
-#include "plantdata/dbsession.h"
+#include "plantdata/plantgateway.h"
 #include "reportgrid.h"
 #include "reportstyle.h"
-#include "svodstatement.h"
+#include "waitpanel.h"
 
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPrinter>
@@ -51,9 +50,9 @@ QList<GridColumn> SvodColumns()
 }
 }
 
-TFormSvodTable::TFormSvodTable(DbSession &session, QWidget *parent)
+TFormSvodTable::TFormSvodTable(PlantGateway &gateway, QWidget *parent)
     : QWidget(parent)
-    , m_session(session)
+    , m_gateway(gateway)
 {
     CreateControls();
     const TClientSettings &settings = ClientSettings();
@@ -96,13 +95,7 @@ void TFormSvodTable::CreateControls()
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
     m_grid->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_waitPanel = new QLabel(QStringLiteral("Дождитесь загрузки данных"), this);
-    m_waitPanel->setFont(ReportStyle::Font(ReportStyle::kSerif, 24));
-    m_waitPanel->setAlignment(Qt::AlignCenter);
-    m_waitPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_waitPanel->setAutoFillBackground(true);
-    m_waitPanel->resize(m_waitPanel->sizeHint() + QSize(60, 40));
-    m_waitPanel->hide();
+    m_waitPanel = new TWaitPanel(24, this);
 
     ReportStyle::OnEnter(this, [this] { Reload(); });
 }
@@ -143,7 +136,7 @@ void TFormSvodTable::LayoutPanels()
     m_labelCaption->move(x, (h - m_labelCaption->height()) / 2 + topHeight - h - kTopGap);
     m_dateTimePicker1->move(x + m_labelCaption->width() + kCaptionSpacing,
                             (h - m_dateTimePicker1->height()) / 2 + topHeight - h - kTopGap);
-    m_waitPanel->move(m_grid->geometry().center() - m_waitPanel->rect().center());
+    m_waitPanel->ShowOver(m_grid, m_loading);
 }
 
 void TFormSvodTable::resizeEvent(QResizeEvent *event)
@@ -152,35 +145,38 @@ void TFormSvodTable::resizeEvent(QResizeEvent *event)
     LayoutPanels();
 }
 
+// A failure is written to the error log and leaves the table empty: figures of another
+// day under the chosen date would mislead.
 void TFormSvodTable::Reload()
 {
     if (m_loading)
         return;
-    m_loading = true;
-    m_waitPanel->show();
-    m_waitPanel->raise();
-    QCoreApplication::processEvents();
-    try {
-        const TClientSettings &settings = ClientSettings();
-        const SvodPeriods periods =
-            SvodTablePeriods(Day(), settings.FirstChangeStart, settings.DateIncrement);
-        m_periodStart = periods.month.start;
-        m_periodEnd = periods.month.end;
-        if (!m_session.Connected() || !m_grid->Load(m_session.Database(), SvodStatement(periods)))
-            LogError(QStringLiteral("Ошибка в TFormSvodTable::Reload()"));
-    } catch (const std::exception &) {
+    const TClientSettings &settings = ClientSettings();
+    const SvodPeriods periods = SvodTablePeriods(Day(), settings.FirstChangeStart, settings.DateIncrement);
+    m_periodStart = periods.month.start;
+    m_periodEnd = periods.month.end;
+    if (!m_gateway.Connected()) {
         LogError(QStringLiteral("Ошибка в TFormSvodTable::Reload()"));
+        emit Reloaded();
+        return;
     }
-    m_waitPanel->hide();
-    m_loading = false;
-    emit Reloaded();
+    m_loading = true;
+    m_waitPanel->ShowOver(m_grid, true);
+    m_gateway.LoadSummary(periods, this, [this](const ReadResult &result) {
+        m_grid->SetRows(result.rows);
+        if (!result.ok)
+            LogError(QStringLiteral("Ошибка в TFormSvodTable::Reload()"));
+        m_waitPanel->ShowOver(m_grid, false);
+        m_loading = false;
+        emit Reloaded();
+    });
 }
 
 // Reloads on the first two ticks, then (at most every second tick, as a reload needs a
 // minute since the last one) while now lies inside the shown interval.
 void TFormSvodTable::TimerUpdateTimer()
 {
-    if (!m_session.Connected() || m_timerBusy)
+    if (!m_gateway.Connected() || m_timerBusy)
         return;
     m_timerBusy = true;
     try {

@@ -6,23 +6,25 @@
 
 #include <functional>
 
-class DbSession;
+class PlantGateway;
 class QDateEdit;
 class QLabel;
 class QTimer;
 class ReportGrid;
+class TWaitPanel;
 
 // The accounting table of the hydrocyclone for a chosen day: working time under load,
 // without load and in total, and the coal weighed in, for the first shift, the second
 // shift, the shift day and the month up to the end of that day. The database sums the
 // one-minute rows. Enter reloads; a 45-second timer reloads on its first two ticks and
-// then while the month interval is still running.
+// then while the month interval is still running. The table is read in the background
+// while the wait panel shows.
 class TFormSvodTable : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TFormSvodTable(DbSession &session, QWidget *parent = nullptr);
+    explicit TFormSvodTable(PlantGateway &gateway, QWidget *parent = nullptr);
 
     QDate Day() const;
     void SetDay(const QDate &day);
@@ -31,6 +33,7 @@ public:
     QDateTime PeriodEnd() const { return m_periodEnd; }
     QString Caption() const;
     ReportGrid &Grid() { return *m_grid; }
+    bool IsLoading() const { return m_loading; }
     // Replaces the clock of the timer rule (tests).
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
@@ -52,13 +55,13 @@ private:
     void LayoutPanels();
     int GridHeight() const;
 
-    DbSession &m_session;
+    PlantGateway &m_gateway;
     std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;
     QWidget *m_panelTop = nullptr;
     QLabel *m_labelCaption = nullptr;
     QDateEdit *m_dateTimePicker1 = nullptr;
     ReportGrid *m_grid = nullptr;
-    QLabel *m_waitPanel = nullptr;
+    TWaitPanel *m_waitPanel = nullptr;
     QTimer *m_timerUpdate = nullptr;
 
     QDateTime m_periodStart;

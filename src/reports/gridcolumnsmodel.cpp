@@ -3,8 +3,6 @@
 
 #include "common/colorvalues.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 GridColumnsModel::GridColumnsModel(const QList<GridColumn> &columns, QObject *parent)
     : QAbstractTableModel(parent)
@@ -13,34 +11,28 @@ GridColumnsModel::GridColumnsModel(const QList<GridColumn> &columns, QObject *pa
 {
 }
 
-void GridColumnsModel::Load(QSqlQuery &&query)
+void GridColumnsModel::SetRows(const RowTable &rows)
 {
     beginResetModel();
-    m_source.setQuery(std::move(query));
-    while (m_source.canFetchMore())
-        m_source.fetchMore();
+    m_rows = rows;
     MapFields();
     endResetModel();
 }
 
 void GridColumnsModel::Clear()
 {
-    beginResetModel();
-    m_source.clear();
-    MapFields();
-    endResetModel();
+    SetRows(RowTable());
 }
 
 void GridColumnsModel::MapFields()
 {
-    const QSqlRecord record = m_source.record();
     for (qsizetype i = 0; i < m_columns.size(); ++i)
-        m_sourceColumns[i] = record.indexOf(m_columns[i].field);
+        m_sourceColumns[i] = m_rows.ColumnIndex(m_columns[i].field);
 }
 
 int GridColumnsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_source.rowCount();
+    return parent.isValid() ? 0 : m_rows.RowCount();
 }
 
 int GridColumnsModel::columnCount(const QModelIndex &parent) const
@@ -57,7 +49,7 @@ QVariant GridColumnsModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole: {
         const int source = m_sourceColumns[index.column()];
-        return source < 0 ? QVariant() : m_source.data(m_source.index(index.row(), source), role);
+        return source < 0 ? QVariant() : m_rows.Value(index.row(), source);
     }
     case Qt::TextAlignmentRole:
         return int(column.alignment | Qt::AlignVCenter);

@@ -3,10 +3,9 @@
 
 #include <QAbstractTableModel>
 #include <QList>
-#include <QSqlQueryModel>
 #include <QString>
 
-class QSqlQuery;
+#include "plantdata/rowtable.h"
 
 // One column of a report grid: the result field it shows, its title ("Group|Title" puts
 // the column under a group title; an empty title shows the field name), its width in
@@ -35,7 +34,6 @@ struct GridColumn
 // The rows of a query result shown through a fixed list of columns picked by field
 // name, in the list's order; fields the list does not name stay hidden and a named
 // field the result lacks shows empty cells. The titles are there before the first load.
-// A load fetches every row of the result at once.
 class GridColumnsModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -43,8 +41,8 @@ class GridColumnsModel : public QAbstractTableModel
 public:
     explicit GridColumnsModel(const QList<GridColumn> &columns, QObject *parent = nullptr);
 
-    // Takes the executed query and fetches all its rows.
-    void Load(QSqlQuery &&query);
+    void SetRows(const RowTable &rows);
+    const RowTable &Rows() const { return m_rows; }
     // No rows (the result set closed).
     void Clear();
 
@@ -60,5 +58,5 @@ private:
 
     QList<GridColumn> m_columns;
     QList<int> m_sourceColumns;   // result column of each grid column, -1 when missing
-    QSqlQueryModel m_source;
+    RowTable m_rows;
 };

@@ -5,8 +5,6 @@
 #include "groupheaderview.h"
 
 #include <QHeaderView>
-#include <QSqlError>
-#include <QSqlQuery>
 
 ReportGrid::ReportGrid(const QList<GridColumn> &columns, QWidget *parent)
     : QTableView(parent)
@@ -27,17 +25,9 @@ ReportGrid::ReportGrid(const QList<GridColumn> &columns, QWidget *parent)
     }
 }
 
-bool ReportGrid::Load(const QSqlDatabase &database, const QString &statement, QString *error)
+void ReportGrid::SetRows(const RowTable &rows)
 {
-    QSqlQuery query(database);
-    if (!query.exec(statement)) {
-        if (error)
-            *error = query.lastError().text();
-        Clear();
-        return false;
-    }
-    m_model.Load(std::move(query));
-    return true;
+    m_model.SetRows(rows);
 }
 
 void ReportGrid::Clear()

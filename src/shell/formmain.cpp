@@ -7,7 +7,6 @@
 #include "common/formatdatetime.h"
 #include "common/messageboxes.h"
 #include "common/programstate.h"
-#include "common/sqlnumber.h"
 #include "diagram/editrouter.h"
 #include "diagram/formmnemo.h"
 #include "formabout.h"
@@ -15,9 +14,8 @@
 #include "formmainmenu.h"
 #include "linkindicator.h"
 #include "logindialog.h"
-#include "plantdata/dbsession.h"
 #include "plantdata/livestate.h"
-#include "plantdata/plantqueries.h"
+#include "plantdata/plantgateway.h"
 #include "poweroff.h"
 #include "reports/formbaseview.h"
 #include "reports/formconfig.h"
@@ -38,8 +36,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -79,13 +75,13 @@ bool ParseSetValue(const QString &text, double *value)
 
 TFormMain::TFormMain(QWidget *parent)
     : QMainWindow(parent)
-    , m_session(std::make_unique<DbSession>(QStringLiteral("SQLConnection1")))
+    , m_gateway(std::make_unique<PlantGateway>())
+    , m_live(std::make_unique<LiveState>())
 {
     setObjectName(QStringLiteral("FormMain"));
     QDir::setCurrent(ClientConfig::ProgramFolder());
     ClientConfig::LoadConfig(ClientSettings(), ClientConfig::ConfigFileName(), &TLoginDialog::Ask);
-    DbSession::SetMain(m_session.get());
-    m_live = std::make_unique<LiveState>(*m_session);
+    m_monotonic.start();
 
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setBackground(QColor(128, 128, 128));
@@ -107,7 +103,7 @@ TFormMain::TFormMain(QWidget *parent)
 
 TFormMain::~TFormMain()
 {
-    // The children go first, while the session they query still exists.
+    // The children go first, while the session they use still exists.
     for (QMdiSubWindow *child : m_mdiArea->subWindowList())
         delete child;
     if (ClientSettings().ShutdownOnExit)
@@ -261,18 +257,22 @@ void TFormMain::CreateToolBar()
 void TFormMain::OpenSession()
 {
     const TClientSettings &settings = ClientSettings();
-    SetConnectionParam(QStringLiteral("HostName"), settings.Comp, m_session.get());
-    SetConnectionParam(QStringLiteral("User_Name"), settings.Login, m_session.get());
-    SetConnectionParam(QStringLiteral("Password"), settings.Password, m_session.get());
-    m_session->SelectClientLibrary(settings.Version);
-    if (!m_session->Connect())
+    ConnectionParams params;
+    SetConnectionParam(QStringLiteral("HostName"), settings.Comp, params);
+    SetConnectionParam(QStringLiteral("User_Name"), settings.Login, params);
+    SetConnectionParam(QStringLiteral("Password"), settings.Password, params);
+    params.SelectClientLibrary(settings.Version);
+    connect(m_gateway.get(), &PlantGateway::OpenFailed, this, [this] {
         MessageBoxes::ShowError(this, QStringLiteral("Не удается подключиться к MySQL серверу."));
+    });
+    connect(m_gateway.get(), &PlantGateway::ConnectedChanged, this, &TFormMain::UpdateSetPointActions);
+    m_gateway->Open(params);
     UpdateSetPointActions();
 }
 
 void TFormMain::UpdateSetPointActions()
 {
-    const bool connected = m_session->Connected();
+    const bool connected = m_gateway->Connected();
     Action(QStringLiteral("ActionSetPLSZ"))->setEnabled(connected);
     Action(QStringLiteral("ActionSet_URNSZ"))->setEnabled(connected);
 }
@@ -329,14 +329,14 @@ void TFormMain::CreateChildWindows()
     about->setEnabled(true);
     connect(about, &QAction::triggered, this, [this] { MessageBoxes::ExecModal(m_formAbout); });
 
-    auto *hardParams = new TFormGraphHardParams(*m_session);
-    auto *suspLevel = new TFormGraphSuspLevel(*m_session);
-    auto *dsus = new TFormGraphDSUS(*m_session);
+    auto *hardParams = new TFormGraphHardParams(*m_gateway);
+    auto *suspLevel = new TFormGraphSuspLevel(*m_gateway);
+    auto *dsus = new TFormGraphDSUS(*m_gateway);
     AddTrendWindow(hardParams, "ActionGraphGC_params", "ActionPrintHardParams", webPrint, true);
     AddTrendWindow(suspLevel, "ActionGraphSuspLevel", "ActionPrintLevelGraph", webPrint, true);
     AddTrendWindow(dsus, "ActionGraphDivPosition", "ActionPrintDiverGraph", webPrint, false);
 
-    auto *logView = new TFormLogView(*m_session);
+    auto *logView = new TFormLogView(*m_gateway);
     AddChild(logView);
     QAction *printLog = Action(QStringLiteral("ActionPrintGCWorkReg"));
     BindView(Action(QStringLiteral("ActionWorkLog")), logView, printLog);
@@ -350,7 +350,7 @@ void TFormMain::CreateChildWindows()
     const TFormConfig::ColorSetFile colorSetFile{
         [] { ClientConfig::LoadColorSets(Program().colors, ClientConfig::ConfigFileName()); },
         [] { ClientConfig::SaveColorSets(Program().colors, ClientConfig::ConfigFileName()); }};
-    auto *config = new TFormConfig(*m_session, colorSetFile, this);
+    auto *config = new TFormConfig(*m_gateway, colorSetFile, this);
     QAction *configAction = Action(QStringLiteral("ActionConfig"));
     configAction->setEnabled(true);
     connect(configAction, &QAction::triggered, this, [config] { MessageBoxes::ExecModal(config); });
@@ -365,7 +365,7 @@ void TFormMain::CreateChildWindows()
         mnemo->ApplyAppearance();
     });
 
-    auto *svodTable = new TFormSvodTable(*m_session);
+    auto *svodTable = new TFormSvodTable(*m_gateway);
     AddChild(svodTable);
     QAction *printSvod = Action(QStringLiteral("ActionPrintSvodTable"));
     BindView(Action(QStringLiteral("ActionSvodTable")), svodTable, printSvod);
@@ -374,7 +374,7 @@ void TFormMain::CreateChildWindows()
 
     m_formInputNewSet = new TFormInputNewSet(this);
 
-    auto *baseView = new TFormBaseView(*m_session);
+    auto *baseView = new TFormBaseView(*m_gateway);
     AddChild(baseView);
     BindView(Action(QStringLiteral("ActionBaseView")), baseView, nullptr);
 }
@@ -407,26 +407,48 @@ void TFormMain::ShowView(QWidget *view)
     emit ActiveViewChanged(view);
 }
 
+// Once a second: the clock, then, on a session, the link judged and the next refresh
+// asked for. The refresh runs on the database thread and is taken in by LiveRead; one
+// that failed, or that is still not answered a tick later, beeps.
 void TFormMain::TimerRefreshStateTimer()
 {
     const QDateTime now = QDateTime::currentDateTime();
     m_labelClock->setText(FormatDateTime(QStringLiteral("hh:nn:ss"), now));
     UpdateSetPointActions();
-    if (!m_session->Connected())
+    if (!m_gateway->Connected())
         return;
-    const bool ok = m_live->Refresh(now);
-    m_shapeLink->SetFillColor(m_live->LinkColor());
-    if (!ok)
+    if (m_refreshPending || m_refreshFailed)
         MessageBoxes::Beep();
+    m_live->Judge(now, m_monotonic.elapsed());
+    ShowLinkState();
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    const qint64 askedAt = m_monotonic.elapsed();
+    m_gateway->RefreshLive(this, [this, askedAt](const LiveReading &reading) { LiveRead(reading, askedAt); });
+}
+
+void TFormMain::LiveRead(const LiveReading &reading, qint64 askedAtMs)
+{
+    m_refreshPending = false;
+    m_refreshFailed = !reading.Ok();
+    m_live->Apply(reading, askedAtMs);
+    m_live->Judge(QDateTime::currentDateTime(), m_monotonic.elapsed());
+    ShowLinkState();
+    emit LiveRefreshed();
+}
+
+void TFormMain::ShowLinkState()
+{
+    m_shapeLink->SetFillColor(m_live->LinkColor());
 }
 
 void TFormMain::RequestSetPoint(SetPoint kind)
 {
-    if (!m_session->Connected() || !m_formInputNewSet)
+    if (!m_gateway->Connected() || !m_formInputNewSet)
         return;
-    const bool density = kind == SetPoint::Density;
-    m_formInputNewSet->Prepare(density ? QStringLiteral("Заданная плотность суспензии:")
-                                       : QStringLiteral("Заданный уровнь в сборнике НС:"));
+    m_formInputNewSet->Prepare(kind == SetPoint::Density ? QStringLiteral("Заданная плотность суспензии:")
+                                                         : QStringLiteral("Заданный уровнь в сборнике НС:"));
     if (MessageBoxes::ExecModal(m_formInputNewSet) != QDialog::Accepted)
         return;
     double value = 0;
@@ -434,11 +456,33 @@ void TFormMain::RequestSetPoint(SetPoint kind)
         MessageBoxes::ShowError(this, QStringLiteral("Правильно вводите числа."));
         return;
     }
-    const QString statement = QLatin1String(density ? PlantQueries::kSetPointDensity : PlantQueries::kSetPointLevel)
-                              + SqlNumber(value) + QLatin1String(PlantQueries::kSetPointEnd);
-    QSqlQuery query(m_session->Database());
-    if (!query.exec(statement))
-        MessageBoxes::ShowError(this, query.lastError().text());
+    statusBar()->showMessage(QStringLiteral("Задание отправляется…"));
+    m_gateway->SendSetPoint(kind, value, this,
+                            [this, kind, value](const WriteOutcome &outcome) { SetPointSent(kind, value, outcome); });
+}
+
+void TFormMain::SetPointSent(SetPoint kind, double value, const WriteOutcome &outcome)
+{
+    const QString request = kind == SetPoint::Density ? QStringLiteral("плотности суспензии %1 кг/м3")
+                                                      : QStringLiteral("уровня в сборнике НС %1 %");
+    const QString what = QStringLiteral("Задание ") + request.arg(QLocale().toString(value));
+    statusBar()->clearMessage();
+    switch (outcome.result) {
+    case DbConnection::WriteResult::Written:
+        statusBar()->showMessage(what + QStringLiteral(" записано."));
+        break;
+    case DbConnection::WriteResult::NotSent:
+        MessageBoxes::ShowError(this, what + QStringLiteral(" не отправлено: нет связи с MySQL сервером."));
+        break;
+    case DbConnection::WriteResult::Refused:
+        MessageBoxes::ShowError(this, outcome.error);
+        break;
+    case DbConnection::WriteResult::Unconfirmed:
+        MessageBoxes::ShowError(this, what + QStringLiteral(" отправлено, но связь с MySQL сервером прервалась "
+                                                            "до ответа. Проверьте, принято ли оно, прежде чем "
+                                                            "задавать его снова."));
+        break;
+    }
 }
 
 void TFormMain::showEvent(QShowEvent *event)

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "plantdata/plantstatements.h"
+
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
 
-class DbSession;
 class LiveState;
+class PlantGateway;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -17,6 +20,8 @@ class QToolBar;
 class QToolButton;
 class TEditRouter;
 class TFormAbout;
+struct LiveReading;
+struct WriteOutcome;
 class TFormGraphBase;
 class TFormWebPrint;
 class TFormInputNewSet;
@@ -31,8 +36,6 @@ class TFormMain : public QMainWindow
     Q_OBJECT
 
 public:
-    enum class SetPoint { Density, Level };
-
     // Makes the program folder current, loads the configuration and opens the session.
     explicit TFormMain(QWidget *parent = nullptr);
     ~TFormMain() override;
@@ -40,7 +43,7 @@ public:
     // Creates the child windows in the program's start order.
     void CreateChildWindows();
 
-    DbSession &Session() const { return *m_session; }
+    PlantGateway &Gateway() const { return *m_gateway; }
     LiveState &Live() const { return *m_live; }
 
     // Brings a child window to front maximised and remembers it as the active view.
@@ -56,11 +59,14 @@ public:
     TFormMainMenu *FormMainMenu() const { return m_formMainMenu; }
     TFormInputNewSet *FormInputNewSet() const { return m_formInputNewSet; }
 
-    // Asks for and inserts one set-point request.
+    // Asks for one set-point request and sends it; the operator learns whether it was
+    // written.
     void RequestSetPoint(SetPoint kind);
 
 signals:
     void ActiveViewChanged(QWidget *view);
+    // A live refresh has been answered and taken in (read or failed).
+    void LiveRefreshed();
 
 public slots:
     void TimerRefreshStateTimer();
@@ -76,6 +82,9 @@ private:
     void CreateToolBar();
     void OpenSession();
     void UpdateSetPointActions();
+    void LiveRead(const LiveReading &reading, qint64 askedAtMs);
+    void ShowLinkState();
+    void SetPointSent(SetPoint kind, double value, const WriteOutcome &outcome);
     // Binds a view action: it rebinds the print button (when `print` is given), shows
     // the view and then runs `after`.
     void BindView(QAction *viewAction, QWidget *view, QAction *print,
@@ -85,8 +94,12 @@ private:
                         TFormWebPrint *webPrint, bool layoutAfterShow);
     bool ConfirmExit();
 
-    std::unique_ptr<DbSession> m_session;
+    std::unique_ptr<PlantGateway> m_gateway;
     std::unique_ptr<LiveState> m_live;
+    QElapsedTimer m_monotonic;
+    // The refresh asked for and not answered yet, and whether the last one failed.
+    bool m_refreshPending = false;
+    bool m_refreshFailed = false;
     QWidget *m_activeView = nullptr;
     bool m_exitConfirmed = false;
 

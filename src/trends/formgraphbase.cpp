@@ -13,36 +13,24 @@
 #include "elements/label.h"
 #include "elements/panel.h"
 #include "layoutelement.h"
-#include "plantdata/dbsession.h"
-#include "plantdata/plantqueries.h"
+#include "plantdata/plantgateway.h"
 #include "trendchart/levelgraph.h"
-#include "trendtime.h"
+#include "trendrowmerge.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTimer>
 #include <QToolButton>
 
 #include <stdexcept>
-#include <vector>
 
 namespace {
 constexpr int kTimerInterval = 30000;
 constexpr int kFifthTick = 4;                  // ticks counted before the fifth one
-constexpr qint64 kFillStepMs = 10 * 1000;      // samples laid down between two rows
-constexpr qint64 kGapMs = 5 * 60 * 1000;       // a longer silence breaks the curve
-constexpr int kEventsEveryRows = 20;
-constexpr int kRepaintEveryRows = 60;
-constexpr qint64 kRepaintIntervalMs = 200;     // and not more often than this
 constexpr double kLowestYMax = 5;
 constexpr int kMaxZoomIndex = 9;
 constexpr int kLegendColumnMargin = 15;
@@ -65,9 +53,9 @@ QString LimitsSection(const TLevelGraph *chart)
 }
 }
 
-TFormGraphBase::TFormGraphBase(DbSession &session, const Spec &spec, QWidget *parent)
+TFormGraphBase::TFormGraphBase(PlantGateway &gateway, const Spec &spec, QWidget *parent)
     : QWidget(parent)
-    , m_session(session)
+    , m_gateway(gateway)
     , m_spec(spec)
 {
     setObjectName(spec.name);
@@ -385,31 +373,15 @@ void TFormGraphBase::Reload()
     if (m_loading)
         return;
     m_loading = true;
-    try {
-        m_periodDate = m_dateTimePicker1->date();
-        const TClientSettings &settings = ClientSettings();
-        const Period period = ShiftPeriod(m_periodDate, m_shiftNo, settings.FirstChangeStart, settings.DateIncrement);
-        m_periodStart = DateTimeToDays(period.start);
-        m_periodStop = DateTimeToDays(period.end);
-        SetIntervals();
-        m_lastLoaded = m_periodStart - kOneMinute;
-        ShowWaitPanel(true);
-        QCoreApplication::processEvents();
-        QSqlQuery query(m_session.Database());
-        if (OpenRows(query, m_periodStart)) {
-            LoadRows(query);
-            ShowWaitPanel(false);
-            FinishCharts();
-        } else {
-            ShowWaitPanel(false);
-            RepaintCharts();
-        }
-    } catch (const std::exception &) {
-        LogError(FailureText("Reload()"));
-    }
-    // Also after a failure, so that the panel does not stay over the charts.
-    ShowWaitPanel(false);
-    m_loading = false;
+    m_periodDate = m_dateTimePicker1->date();
+    const TClientSettings &settings = ClientSettings();
+    const Period period = ShiftPeriod(m_periodDate, m_shiftNo, settings.FirstChangeStart, settings.DateIncrement);
+    m_periodStart = DateTimeToDays(period.start);
+    m_periodStop = DateTimeToDays(period.end);
+    SetIntervals();
+    m_lastLoaded = m_periodStart - kOneMinute;
+    ShowWaitPanel(true);
+    LoadRows(m_periodStart, "Reload()");
 }
 
 // Every chart gets the period as its interval, the cursor in the middle, an empty
@@ -434,24 +406,12 @@ void TFormGraphBase::CheckForUpdates()
     if (m_loading)
         return;
     m_loading = true;
-    try {
-        QSqlQuery query(m_session.Database());
-        if (OpenRows(query, m_lastLoaded)) {
-            LoadRows(query);
-            FinishCharts();
-        } else {
-            ShowWaitPanel(false);
-            query.finish();
-        }
-    } catch (const std::exception &) {
-        LogError(FailureText("CheckForUpdates()."));
-    }
-    m_loading = false;
+    LoadRows(m_lastLoaded, "CheckForUpdates().");
 }
 
 void TFormGraphBase::TimerUpdateTimer()
 {
-    if (!m_session.Connected() || m_timerBusy)
+    if (!m_gateway.Connected() || m_timerBusy)
         return;
     m_timerBusy = true;
     try {
@@ -477,73 +437,45 @@ void TFormGraphBase::ShowWaitPanel(bool show)
         m_waitPanel->raise();
 }
 
-// Runs the statement for the rows from `from` to the end of the period; true when it
-// gave at least one row (the query then stands on it).
-bool TFormGraphBase::OpenRows(QSqlQuery &query, double from) const
+void TFormGraphBase::LoadRows(double from, const char *method)
 {
-    query.setForwardOnly(true);
-    const QString statement = QLatin1String(PlantQueries::kProcessRows)
-                              + PeriodCondition(DaysToDateTime(from), DaysToDateTime(m_periodStop))
-                              + QLatin1String(PlantQueries::kOrderByMoment);
-    if (!query.exec(statement))
-        throw std::runtime_error(query.lastError().text().toStdString());
-    return query.next();
+    const Period period{DaysToDateTime(from), DaysToDateTime(m_periodStop)};
+    m_gateway.LoadProcessRows(period, this, [this, method](const ReadResult &result) { RowsArrived(result, method); });
 }
 
-// Merges the rows, oldest first, into the charts. Each row's values are laid down
-// every ten seconds from the previous row's last sample time up to just before its
-// own time, so one-minute rows join into a continuous curve; after a silence of more
-// than five minutes (and for the first row of a batch) a row is merged at its own
-// time only, which leaves a gap.
-void TFormGraphBase::LoadRows(QSqlQuery &query)
+// A period without rows leaves the charts empty with their axes and grid drawn; a
+// failure keeps what they showed and is written to the error log.
+void TFormGraphBase::RowsArrived(const ReadResult &result, const char *method)
 {
-    struct Feed
-    {
-        TLevelGraph *chart;
-        int series;
-        int column;
-    };
-    const QSqlRecord record = query.record();
-    const int momentColumn = record.indexOf(QStringLiteral("RecMoment"));
-    std::vector<Feed> feeds;
-    for (int k = 0; k < m_charts.size(); ++k) {
-        const QStringList &columns = m_spec.charts.at(k).columns;
-        for (int series = 0; series < columns.size(); ++series)
-            feeds.push_back({m_charts.at(k), series, record.indexOf(columns.at(series))});
-    }
-    for (const Feed &feed : feeds) {
-        if (feed.column < 0 || momentColumn < 0)
-            throw std::runtime_error("pu_data lacks a column of the charts");
-    }
+    ShowWaitPanel(false);
+    if (!result.ok || !MergeRows(result.rows))
+        LogError(FailureText(method));
+    else if (result.rows.RowCount() > 0)
+        FinishCharts();
+    else
+        RepaintCharts();
+    m_loading = false;
+    emit LoadFinished();
+}
 
-    std::vector<double> values(feeds.size());
-    QElapsedTimer sinceRepaint;
-    sinceRepaint.start();
-    qint64 previous = 0;
-    int row = 0;
-    do {
-        if (row % kEventsEveryRows == 0)
-            QCoreApplication::processEvents();
-        const qint64 moment = DaysToMs(DateTimeToDays(query.value(momentColumn).toDateTime()));
-        qint64 sample = moment;
-        if (row > 0 && moment - previous <= kGapMs)
-            sample = previous;
-        for (size_t f = 0; f < feeds.size(); ++f)
-            values[f] = query.value(feeds[f].column).toDouble();
-        do {
-            m_lastLoaded = MsToDays(sample);
-            for (size_t f = 0; f < feeds.size(); ++f)
-                feeds[f].chart->AddPoint(feeds[f].series, m_lastLoaded, values[f], false);
-            previous = sample;
-            sample += kFillStepMs;
-        } while (sample < moment);
-        if (row % kRepaintEveryRows == 0 && sinceRepaint.elapsed() >= kRepaintIntervalMs) {
-            RepaintCharts();
-            sinceRepaint.restart();
-        }
-        ++row;
-    } while (query.next());
-    emit RowsLoaded();
+bool TFormGraphBase::MergeRows(const RowTable &rows)
+{
+    QList<SeriesFeed> feeds;
+    for (int k = 0; k < m_charts.size(); ++k) {
+        const QList<ProcessValue> &columns = m_spec.charts.at(k).columns;
+        for (int series = 0; series < columns.size(); ++series)
+            feeds.append({k, series, columns.at(series)});
+    }
+    const MergeResult merged = MergeTrendRows(rows, feeds, [this](const SeriesFeed &feed, double moment, double value) {
+        m_charts.at(feed.chart)->AddPoint(feed.series, moment, value, false);
+    });
+    if (!merged.ok)
+        return false;
+    if (merged.rows > 0) {
+        m_lastLoaded = merged.lastMerged;
+        emit RowsLoaded();
+    }
+    return true;
 }
 
 void TFormGraphBase::RepaintCharts()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controlalign.h"
+#include "plantdata/processcolumns.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,17 +13,18 @@
 
 #include <functional>
 
-class DbSession;
+class PlantGateway;
+class RowTable;
 class QAction;
 class QComboBox;
 class QDateEdit;
 class QPushButton;
-class QSqlQuery;
 class QTimer;
 class QToolButton;
 class TLabel;
 class TLevelGraph;
 class TPanel;
+struct ReadResult;
 
 // What the three trend windows share: the heading band with the date and shift
 // choice, the stacked charts with their titles, zoom buttons and legends, the wait
@@ -35,12 +37,12 @@ class TFormGraphBase : public QWidget
     Q_OBJECT
 
 public:
-    // One chart of the window: its component name, the pu_data column of each of its
+    // One chart of the window: its component name, the process value of each of its
     // series (series 0 first) and how it is docked in the designed layout.
     struct ChartSpec
     {
         QString name;
-        QStringList columns;
+        QList<ProcessValue> columns;
         ControlAlign::Align align;
     };
     // A chart's place in the full layout: its dock and its height relative to the
@@ -70,7 +72,7 @@ public:
         std::function<QWidget *(TFormGraphBase *owner)> createPointWindow;
     };
 
-    TFormGraphBase(DbSession &session, const Spec &spec, QWidget *parent = nullptr);
+    TFormGraphBase(PlantGateway &gateway, const Spec &spec, QWidget *parent = nullptr);
     // Keeps the charts' value-axis limits in the settings file.
     ~TFormGraphBase() override;
 
@@ -108,9 +110,10 @@ public:
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
 public slots:
-    // Full load of the period chosen by the date and shift boxes (Enter runs it).
+    // Full load of the period chosen by the date and shift boxes (Enter runs it). The
+    // rows are read in the background while the wait panel shows.
     void Reload();
-    // Merges the rows that arrived since the last sample merged.
+    // Merges the rows that arrived since the last sample merged, read in the background.
     void CheckForUpdates();
     // The 30-second tick: the pending or fifth-tick reload, otherwise the update while
     // the period is the current one.
@@ -126,6 +129,8 @@ public slots:
 signals:
     // A batch of rows has been merged into the charts.
     void RowsLoaded();
+    // A reload or an update has ended (with rows, without, or failed).
+    void LoadFinished();
 
 protected:
     TLevelGraph *Chart(int index) const { return m_charts.at(index); }
@@ -149,13 +154,16 @@ private:
 
     void SetIntervals();
     void ShowWaitPanel(bool show);
-    bool OpenRows(QSqlQuery &query, double from) const;
-    void LoadRows(QSqlQuery &query);
+    // Asks for the rows from `from` to the end of the period; `method` names the
+    // operation in the error log when it fails.
+    void LoadRows(double from, const char *method);
+    void RowsArrived(const ReadResult &result, const char *method);
+    bool MergeRows(const RowTable &rows);
     void RepaintCharts();
     void FinishCharts();
     QString FailureText(const char *method) const;
 
-    DbSession &m_session;
+    PlantGateway &m_gateway;
     Spec m_spec;
     std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;
 

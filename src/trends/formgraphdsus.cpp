@@ -19,15 +19,15 @@ TFormGraphBase::Spec DsusSpec()
     spec.name = QStringLiteral("FormGraphDSUS");
     spec.caption = QStringLiteral("График работы делителя потока суспензии");
     spec.layoutFile = QStringLiteral(":/layouts/FormGraphDSUS.json");
-    spec.charts = {{QStringLiteral("LevelGraphDSUS"), {QStringLiteral("DSUS")}, ControlAlign::alClient}};
+    spec.charts = {{QStringLiteral("LevelGraphDSUS"), {ProcessValue::DSUS}, ControlAlign::alClient}};
     spec.seriesPenColor = ColorValues::clBlue;
     spec.seriesPenWidth = 2;
     return spec;
 }
 }
 
-TFormGraphDSUS::TFormGraphDSUS(DbSession &session, QWidget *parent)
-    : TFormGraphBase(session, DsusSpec(), parent)
+TFormGraphDSUS::TFormGraphDSUS(PlantGateway &gateway, QWidget *parent)
+    : TFormGraphBase(gateway, DsusSpec(), parent)
     , m_panelBottom(LayoutElement<TPanel>(this, QStringLiteral("PanelBottom")))
     , m_panelBottomAlign(new ControlAlign(m_panelBottom))
     , m_outFieldCurTime(LayoutElement<TOutField>(this, QStringLiteral("OutFieldCurTime")))

@@ -15,7 +15,7 @@ class TFormGraphDSUS : public TFormGraphBase
     Q_OBJECT
 
 public:
-    explicit TFormGraphDSUS(DbSession &session, QWidget *parent = nullptr);
+    explicit TFormGraphDSUS(PlantGateway &gateway, QWidget *parent = nullptr);
 
 public slots:
     // The read-out of the value at the cursor.

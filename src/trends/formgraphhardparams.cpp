@@ -12,9 +12,9 @@ TFormGraphBase::Spec HardParamsSpec()
     spec.caption = QStringLiteral("Параметры процесса обогащения в тяжелых средах");
     spec.layoutFile = QStringLiteral(":/layouts/FormGraphHardParams.json");
     spec.charts = {
-        {QStringLiteral("LevelGraphTNK"), {QStringLiteral("TNK1")}, ControlAlign::alTop},
-        {QStringLiteral("LevelGraphPLS"), {QStringLiteral("PLS"), QStringLiteral("PLSZ")}, ControlAlign::alClient},
-        {QStringLiteral("LevelGraphKlapan"), {QStringLiteral("VODA1")}, ControlAlign::alBottom},
+        {QStringLiteral("LevelGraphTNK"), {ProcessValue::TNK1}, ControlAlign::alTop},
+        {QStringLiteral("LevelGraphPLS"), {ProcessValue::PLS, ProcessValue::PLSZ}, ControlAlign::alClient},
+        {QStringLiteral("LevelGraphKlapan"), {ProcessValue::VODA1}, ControlAlign::alBottom},
     };
     spec.fullLayout = {{ControlAlign::alTop, 0}, {ControlAlign::alClient, -50}, {ControlAlign::alBottom, 20}};
     spec.zoomButtons = {
@@ -29,8 +29,8 @@ TFormGraphBase::Spec HardParamsSpec()
 }
 }
 
-TFormGraphHardParams::TFormGraphHardParams(DbSession &session, QWidget *parent)
-    : TFormGraphBase(session, HardParamsSpec(), parent)
+TFormGraphHardParams::TFormGraphHardParams(PlantGateway &gateway, QWidget *parent)
+    : TFormGraphBase(gateway, HardParamsSpec(), parent)
 {
     resize(909, 549);
 }

@@ -11,5 +11,5 @@ class TFormGraphHardParams : public TFormGraphBase
     Q_OBJECT
 
 public:
-    explicit TFormGraphHardParams(DbSession &session, QWidget *parent = nullptr);
+    explicit TFormGraphHardParams(PlantGateway &gateway, QWidget *parent = nullptr);
 };

@@ -13,9 +13,9 @@ TFormGraphBase::Spec SuspLevelSpec()
     spec.layoutFile = QStringLiteral(":/layouts/FormGraphSuspLevel.json");
     spec.charts = {
         {QStringLiteral("LevelGraphSuspLevel"),
-         {QStringLiteral("URKS"), QStringLiteral("URNS"), QStringLiteral("URNSZ")},
+         {ProcessValue::URKS, ProcessValue::URNS, ProcessValue::URNSZ},
          ControlAlign::alTop},
-        {QStringLiteral("LevelGraphKlapan"), {QStringLiteral("VODA2")}, ControlAlign::alClient},
+        {QStringLiteral("LevelGraphKlapan"), {ProcessValue::VODA2}, ControlAlign::alClient},
     };
     spec.fullLayout = {{ControlAlign::alTop, 0}, {ControlAlign::alClient, -50}};
     spec.zoomButtons = {
@@ -29,8 +29,8 @@ TFormGraphBase::Spec SuspLevelSpec()
 }
 }
 
-TFormGraphSuspLevel::TFormGraphSuspLevel(DbSession &session, QWidget *parent)
-    : TFormGraphBase(session, SuspLevelSpec(), parent)
+TFormGraphSuspLevel::TFormGraphSuspLevel(PlantGateway &gateway, QWidget *parent)
+    : TFormGraphBase(gateway, SuspLevelSpec(), parent)
 {
     resize(879, 480);
 }

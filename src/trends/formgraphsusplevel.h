@@ -11,5 +11,5 @@ class TFormGraphSuspLevel : public TFormGraphBase
     Q_OBJECT
 
 public:
-    explicit TFormGraphSuspLevel(DbSession &session, QWidget *parent = nullptr);
+    explicit TFormGraphSuspLevel(PlantGateway &gateway, QWidget *parent = nullptr);
 };

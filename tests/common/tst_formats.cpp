@@ -145,13 +145,6 @@ private slots:
         QCOMPARE(FormatDateTime("yyyy-mm-dd hh:nn:ss", period.end), end);
     }
 
-    void periodCondition()
-    {
-        const Period period = ShiftPeriod(QDate(2009, 1, 7), 1, 7, 0);
-        QCOMPARE(PeriodCondition(period.start, period.end),
-                 QString(" where RecMoment >= '2009-01-07 07:00:00' and RecMoment <= '2009-01-07 18:59:59'"));
-    }
-
     void sqlNumber_data()
     {
         QTest::addColumn<double>("value");

@@ -14,7 +14,6 @@
 #include "elements/label.h"
 #include "elements/outfield.h"
 #include "elements/valve.h"
-#include "plantdata/dbsession.h"
 #include "plantdata/livestate.h"
 #include "trendchart/levelgraph.h"
 
@@ -142,8 +141,7 @@ void tst_EditRouter::Click(QDialog *dialog, const QString &button)
 
 void tst_EditRouter::diagramEditModeCursors()
 {
-    DbSession session(QStringLiteral("tst_EditRouter"));
-    LiveState live(session);
+    LiveState live;
     TFormMnemo form(live);
     form.Timer1()->stop();
     TEditRouter router;
@@ -190,8 +188,7 @@ void tst_EditRouter::diagramEditModeCursors()
 
 void tst_EditRouter::diagramPipeGroupTakesSavedLook()
 {
-    DbSession session(QStringLiteral("tst_EditRouter"));
-    LiveState live(session);
+    LiveState live;
     TFormMnemo form(live);
     form.Timer1()->stop();
     TEditRouter router;

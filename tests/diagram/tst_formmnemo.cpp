@@ -20,7 +20,6 @@
 #include "elements/valve.h"
 #include "elements/watercircle.h"
 #include "elements/watermeo.h"
-#include "plantdata/dbsession.h"
 #include "plantdata/livestate.h"
 
 #include <QDir>
@@ -60,7 +59,6 @@ private:
     std::unique_ptr<TFormMnemo> NewForm();
 
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<DbSession> m_session;
     std::unique_ptr<LiveState> m_live;
 };
 
@@ -118,14 +116,12 @@ void tst_FormMnemo::init()
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir::setCurrent(m_folder->path()));
     Program().colorConfigMode = false;
-    m_session = std::make_unique<DbSession>(QStringLiteral("tst_FormMnemo"));
-    m_live = std::make_unique<LiveState>(*m_session);
+    m_live = std::make_unique<LiveState>();
 }
 
 void tst_FormMnemo::cleanup()
 {
     m_live.reset();
-    m_session.reset();
     QDir::setCurrent(QDir::tempPath());
     m_folder.reset();
 }

@@ -13,7 +13,7 @@
 #include "elements/watercircle.h"
 #include "elements/watermeo.h"
 #include "paintcounter.h"
-#include "plantdata/dbsession.h"
+#include "plantdata/dbconnection.h"
 #include "plantdata/livestate.h"
 #include "testdatabase.h"
 
@@ -60,13 +60,16 @@ private:
     // Writes the row as the newest process row, refreshes the live state with a
     // heartbeat that old, then runs the diagram's tick `ticks` times.
     void Feed(const Row &row, double heartbeatAge = 1, int ticks = 1);
+    // Reads the live state as the refresh does and judges it at `now`.
+    void Refresh(const QDateTime &now);
     void Tick(int ticks = 1);
     template <class T>
     T *Get(const char *name) const { return m_form->Element<T>(QString::fromLatin1(name)); }
     double Out(const char *name) const { return Get<TOutField>(name)->GetOutValue(); }
     void VerifyGroupColours(const TColorSets &sets, bool running);
 
-    DbSession m_session{QStringLiteral("formmnemo-test")};
+    // The connection the main window's refresh reads on, used here on the test's thread.
+    DbConnection m_connection{QStringLiteral("formmnemo-test"), {3, 5, 5, 5}};
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<LiveState> m_live;
     std::unique_ptr<TFormMnemo> m_form;
@@ -105,10 +108,9 @@ void tst_FormMnemoDb::initTestCase()
 {
     if (!TestDatabase::Available())
         QSKIP("no test database server");
-    SetConnectionParam(QStringLiteral("HostName"), TestDatabase::HostWithPort(), &m_session);
-    SetConnectionParam(QStringLiteral("User_Name"), QStringLiteral("root"), &m_session);
-    SetConnectionParam(QStringLiteral("Password"), QString(), &m_session);
-    QVERIFY2(m_session.Connect(), qPrintable(m_session.LastError()));
+    m_connection.SetParams(TestDatabase::Params());
+    QString error;
+    QVERIFY2(m_connection.Open(&error), qPrintable(error));
 }
 
 void tst_FormMnemoDb::init()
@@ -118,7 +120,7 @@ void tst_FormMnemoDb::init()
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir::setCurrent(m_folder->path()));
     m_rows = 0;
-    m_live = std::make_unique<LiveState>(m_session);
+    m_live = std::make_unique<LiveState>();
     m_form = std::make_unique<TFormMnemo>(*m_live);
     m_form->Timer1()->stop();       // ticks are run by hand
 }
@@ -142,8 +144,16 @@ void tst_FormMnemoDb::Feed(const Row &row, double heartbeatAge, int ticks)
                            .arg(row.VODA1).arg(row.VODA2).arg(row.DSUS).arg(row.RAB).arg(row.RN)
                            .arg(row.TNK1).arg(row.BKK1));
     TestDatabase::Exec(QStringLiteral("replace into last_state (Id, RecMoment) values (1, '%1')").arg(Moment(moment)));
-    QVERIFY(m_live->Refresh(moment.addMSecs(qint64(heartbeatAge * 1000))));
+    Refresh(moment.addMSecs(qint64(heartbeatAge * 1000)));
     Tick(ticks);
+}
+
+void tst_FormMnemoDb::Refresh(const QDateTime &now)
+{
+    const LiveReading reading = LiveReading::Read(m_connection);
+    QVERIFY2(reading.Ok(), qPrintable(reading.error));
+    m_live->Apply(reading, 0);
+    m_live->Judge(now, 0);
 }
 
 void tst_FormMnemoDb::Tick(int ticks)
@@ -204,7 +214,7 @@ void tst_FormMnemoDb::everyFieldShowsItsColumn()
 
 void tst_FormMnemoDb::noRowShowsZeros()
 {
-    QVERIFY(m_live->Refresh(kStart));
+    Refresh(kStart);
     QVERIFY(m_live->IsLastDataOpen());
     QVERIFY(!m_live->HasLastRow());
     Tick();

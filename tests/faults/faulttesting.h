@@ -9,7 +9,7 @@
 #include "common/programstate.h"
 #include "diagram/formmnemo.h"
 #include "elements/outfield.h"
-#include "plantdata/dbsession.h"
+#include "plantdata/plantgateway.h"
 #include "reports/formbaseview.h"
 #include "reports/formlogview.h"
 #include "reports/formsvodtable.h"
@@ -23,6 +23,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSqlQuery>
@@ -164,6 +165,26 @@ private:
     qint64 m_longestGap = 0;
 };
 
+inline bool Connected(const TFormMain &form)
+{
+    return QTest::qWaitFor([&form] { return form.Gateway().Connected(); }, 15000);
+}
+
+// Runs one refresh tick by hand and waits for its answer; the window's own timer goes on.
+inline bool RefreshOnce(TFormMain &form)
+{
+    QSignalSpy answered(&form, &TFormMain::LiveRefreshed);
+    form.TimerRefreshStateTimer();
+    return answered.wait(30000);
+}
+
+// Waits until the window's load under way, if any, has ended.
+template <class Window>
+bool Settled(const Window &window)
+{
+    return QTest::qWaitFor([&window] { return !window.IsLoading(); }, 60000);
+}
+
 inline TFormMnemo *Diagram(const TFormMain &form)
 {
     return form.findChild<TFormMnemo *>();
@@ -191,11 +212,13 @@ inline int FirstChangeStartAwayFromNow()
 // Loads the whole shift day that holds the present moment into a trend window.
 inline void ShowTheCurrentShiftDay(TFormGraphBase *window)
 {
+    QVERIFY(Settled(*window));
     const QDateTime now = QDateTime::currentDateTime();
     const bool before = now.time().hour() < ClientSettings().FirstChangeStart;
     window->DateTimePicker1()->setDate(before ? now.date().addDays(-1) : now.date());
     window->ComboBox1()->setCurrentIndex(2);
     window->Reload();
+    QVERIFY(Settled(*window));
 }
 
 // Everything the operator's windows do, once each: the refresh and the diagram tick,
@@ -206,19 +229,28 @@ inline void ExerciseEveryWindow(TFormMain &form)
     static const char *const views[] = {"ActionMnemo", "ActionGraphGC_params", "ActionGraphSuspLevel",
                                         "ActionGraphDivPosition", "ActionWorkLog", "ActionSvodTable",
                                         "ActionBaseView", "ActionMainMenu"};
-    form.TimerRefreshStateTimer();
+    QVERIFY(QTest::qWaitFor([&form] { return form.Gateway().FirstAttemptMade(); }, 15000));
+    if (form.Gateway().Connected())
+        QVERIFY(RefreshOnce(form));
     Diagram(form)->Timer1Timer();
     for (TFormGraphBase *window : TrendWindows(form)) {
         ShowTheCurrentShiftDay(window);
         window->CheckForUpdates();
+        QVERIFY(Settled(*window));
     }
     auto *logView = form.findChild<TFormLogView *>();
+    QVERIFY(Settled(*logView));
     logView->SetDay(QDate::currentDate());
     logView->Reload();
-    form.findChild<TFormSvodTable *>()->Reload();
+    QVERIFY(Settled(*logView));
+    auto *svodTable = form.findChild<TFormSvodTable *>();
+    QVERIFY(Settled(*svodTable));
+    svodTable->Reload();
+    QVERIFY(Settled(*svodTable));
     auto *baseView = form.findChild<TFormBaseView *>();
     baseView->SetPeriod(QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addDays(1));
     baseView->Load();
+    QVERIFY(Settled(*baseView));
     for (const char *view : views) {
         QAction *action = form.Action(QLatin1String(view));
         QVERIFY2(action && action->isEnabled(), view);
@@ -227,7 +259,8 @@ inline void ExerciseEveryWindow(TFormMain &form)
         QVERIFY(form.ActiveView() && !form.ActiveView()->grab().isNull());
     }
     form.Action(QStringLiteral("ActionMnemo"))->trigger();
-    form.TimerRefreshStateTimer();
+    if (form.Gateway().Connected())
+        QVERIFY(RefreshOnce(form));
     Diagram(form)->Timer1Timer();
     QVERIFY(!Diagram(form)->grab().isNull());
 }

@@ -111,11 +111,14 @@ private slots:
         form.CreateChildWindows();
         form.resize(1280, 1024);
         form.show();
-        QVERIFY(form.Session().Connected());
+        QVERIFY(Connected(form));
 
+        form.TimerRefreshState()->stop();
+        QVERIFY(RefreshOnce(form));
         const int beeps = MessageBoxes::BeepCount();
-        form.TimerRefreshStateTimer();
+        form.TimerRefreshStateTimer();      // a failed refresh beeps at the next tick
         QCOMPARE(MessageBoxes::BeepCount() - beeps, refreshFails ? 1 : 0);
+        QVERIFY(RefreshOnce(form));
         ExerciseEveryWindow(form);
         for (const QString &message : person.Messages())
             QVERIFY2(message.startsWith(QStringLiteral("Ошибка: ")), qPrintable(message));

@@ -1,25 +1,29 @@
 // SPDX-License-Identifier: MIT
-// The program with all its windows while the plant simulator plays the control server:
-// the database server stopped for 30 seconds and started again, with a set-point
-// request while it is away; and a server that is not there at all at start.
+// The program with all its windows while the plant simulator plays the control server,
+// and the database server goes away: frozen for 30 seconds (its connections open and
+// silent, as a hung server or a dead link leaves them), stopped for 30 seconds (refusing
+// connections), down when the program starts and up later, or away while the station's
+// clock runs behind the server's. A set-point request made meanwhile fails and is never
+// written later; the window never stops answering.
 #include "common/colorvalues.h"
 #include "faulttesting.h"
+#include "reports/reportgrid.h"
 #include "shell/linkindicator.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStatusBar>
 
 using namespace FaultTesting;
 
 namespace {
 constexpr int kOutageMs = 30000;
-// The heartbeat goes stale after 10 s; the refresh judges it once a second.
+// No heartbeat read for 10 s turns the link red; the refresh judges it once a second.
 constexpr qint64 kRedWithinMs = 11000;
 constexpr qint64 kBackWithinMs = 3000;
-// Far above any wait of the program's own (3 s connect timeout): a longer gap means
-// the window hung.
-constexpr qint64 kLongestGapMs = 5000;
+// The event loop answers within this, whatever the server does.
+constexpr qint64 kLongestGapMs = 250;
 
 bool LinkIs(const TFormMain &form, int colour)
 {
@@ -38,6 +42,122 @@ QStringList LogRefreshBoxes(const Operator &person)
 {
     return person.MessagesFrom(QStringLiteral("TFormLogView"));
 }
+
+// Counts the beeps of each refresh tick while `counting` is set.
+class BeepsPerTick : public QObject
+{
+public:
+    explicit BeepsPerTick(const TFormMain &form)
+    {
+        // Connected after the window's own handler, so it sees the tick's outcome.
+        connect(form.TimerRefreshState(), &QTimer::timeout, this, [this] {
+            if (counting)
+                ticks << MessageBoxes::BeepCount() - m_beeps;
+            m_beeps = MessageBoxes::BeepCount();
+        });
+    }
+    bool counting = false;
+    QList<int> ticks;
+
+private:
+    int m_beeps = MessageBoxes::BeepCount();
+};
+
+// A new event in the log of the shift day on show.
+void InsertEvent(const QString &text)
+{
+    TestDatabase::Exec(QStringLiteral("insert into control_log (RecMoment, NPP, MessageText) values (now(), 0, '%1')")
+                           .arg(text));
+}
+
+bool LogShows(TFormLogView &log, const QString &text)
+{
+    QAbstractItemModel *model = log.Grid().model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 1).data().toString() == text)
+            return true;
+    }
+    return false;
+}
+
+// Every load of every window started at once: the trend windows, the log, the summary
+// and the browser.
+void StartEveryLoad(TFormMain &form)
+{
+    for (TFormGraphBase *window : TrendWindows(form))
+        window->Reload();
+    form.findChild<TFormLogView *>()->Reload();
+    form.findChild<TFormSvodTable *>()->Reload();
+    form.findChild<TFormBaseView *>()->Load();
+}
+
+bool EveryLoadEnded(TFormMain &form)
+{
+    for (TFormGraphBase *window : TrendWindows(form)) {
+        if (!Settled(*window))
+            return false;
+    }
+    return Settled(*form.findChild<TFormLogView *>()) && Settled(*form.findChild<TFormSvodTable *>())
+           && Settled(*form.findChild<TFormBaseView *>());
+}
+
+// After the server's return the trend windows follow the rows the simulator writes and
+// the log shows a new event.
+void WindowsTakeNewRows(TFormMain &form, const QList<double> &loadedBefore)
+{
+    const QList<TFormGraphBase *> trends = TrendWindows(form);
+    const qint64 rowsBack = Scalar(QStringLiteral("select count(*) from pu_data"));
+    QTRY_VERIFY_WITH_TIMEOUT(Scalar(QStringLiteral("select count(*) from pu_data")) > rowsBack, 15000);
+    for (qsizetype i = 0; i < trends.size(); ++i) {
+        QSignalSpy loaded(trends[i], &TFormGraphBase::RowsLoaded);
+        QVERIFY(Settled(*trends[i]));
+        trends[i]->CheckForUpdates();
+        QVERIFY(Settled(*trends[i]));
+        QVERIFY2(loaded.count() == 1 && trends[i]->LastLoaded() > loadedBefore[i],
+                 qPrintable(trends[i]->objectName()));
+    }
+    auto *log = form.findChild<TFormLogView *>();
+    InsertEvent(QStringLiteral("после сбоя"));
+    QVERIFY(Settled(*log));
+    log->Reload();
+    QVERIFY(Settled(*log));
+    QVERIFY(LogShows(*log, QStringLiteral("после сбоя")));
+}
+
+// The program with every window, the simulator running and the current shift day loaded
+// into every window; the link green and the diagram live.
+struct RunningStation
+{
+    explicit RunningStation(double speed)
+        : simulator(speed)
+    {
+        WriteConfig(ConfigFor(TestDatabase::HostWithPort(), FirstChangeStartAwayFromNow()));
+        form.CreateChildWindows();
+        form.show();
+        form.Action(QStringLiteral("ActionMnemo"))->trigger();
+    }
+    void LoadEveryWindow()
+    {
+        // The simulated plant may need a few of its minutes to give a first density.
+        QTRY_VERIFY_WITH_TIMEOUT(LinkIs(form, ColorValues::clGreen) && ShownDensity(form) > 0, 60000);
+        for (TFormGraphBase *window : TrendWindows(form)) {
+            ShowTheCurrentShiftDay(window);
+            QVERIFY2(window->LastLoaded() > window->PeriodStart(), qPrintable(window->objectName()));
+            loadedBefore << window->LastLoaded();
+        }
+        auto *log = form.findChild<TFormLogView *>();
+        const QDateTime now = QDateTime::currentDateTime();
+        log->SetDay(now.time().hour() < ClientSettings().FirstChangeStart ? now.date().addDays(-1) : now.date());
+        QVERIFY(Settled(*log));
+        log->Reload();
+        QVERIFY(Settled(*log));
+    }
+
+    Operator person;
+    PlantSimulator simulator;
+    TFormMain form;
+    QList<double> loadedBefore;
+};
 }
 
 class tst_OutageDb : public QObject
@@ -58,116 +178,201 @@ private slots:
 
     void cleanup()
     {
-        // A failed check must not leave the server down for the tests after this one.
+        // A failed check must not leave the server frozen or down for the tests after it.
+        TestDatabase::ResumeServer();
         TestDatabase::StartServer();
     }
 
-    void serverAwayForHalfAMinute()
+    // The server's process frozen for 30 s: its connections stay open and silent.
+    void serverHangsForHalfAMinute()
     {
-        WriteConfig(ConfigFor(TestDatabase::HostWithPort(), FirstChangeStartAwayFromNow()));
-        Operator person;
-        PlantSimulator simulator(10.0);
-        TFormMain form;
-        form.CreateChildWindows();
-        const QList<TFormGraphBase *> trends = TrendWindows(form);
-        QCOMPARE(trends.size(), 3);
-        form.show();
-        form.Action(QStringLiteral("ActionMnemo"))->trigger();
-        QCOMPARE(form.ActiveView(), Diagram(form));
-        auto *logView = form.findChild<TFormLogView *>();
-        auto *svodTable = form.findChild<TFormSvodTable *>();
-        QVERIFY(logView && svodTable);
-
-        // The plant running: link green, the diagram showing the newest row.
-        QTRY_VERIFY_WITH_TIMEOUT(LinkIs(form, ColorValues::clGreen) && ShownDensity(form) > 0, 20000);
-        for (TFormGraphBase *window : trends)
-            ShowTheCurrentShiftDay(window);
-        QList<double> loadedBefore;
-        for (TFormGraphBase *window : trends) {
-            QVERIFY2(window->LastLoaded() > window->PeriodStart(), qPrintable(window->objectName()));
-            loadedBefore << window->LastLoaded();
-        }
-
+        RunningStation station(10.0);
+        TFormMain &form = station.form;
+        station.LoadEveryWindow();
         EventLoopWatch watch;
-        bool outage = false;
-        int outageTicks = 0;
-        QList<int> beepsPerTick;
-        int beeps = MessageBoxes::BeepCount();
-        // Connected after the window's own handler, so it sees the tick's outcome.
-        connect(form.TimerRefreshState(), &QTimer::timeout, this, [&] {
-            if (outage) {
-                ++outageTicks;
-                beepsPerTick << MessageBoxes::BeepCount() - beeps;
-            }
-            beeps = MessageBoxes::BeepCount();
-        });
+        BeepsPerTick beeps(form);
 
-        QVERIFY(RunOffTheGuiThread(&TestDatabase::StopServer));
+        QVERIFY(TestDatabase::PauseServer());
         QElapsedTimer away;
         away.start();
-        outage = true;
+        beeps.counting = true;
+        // Every window asks for its data meanwhile, as its timers would.
+        StartEveryLoad(form);
         QTRY_VERIFY_WITH_TIMEOUT(LinkIs(form, ColorValues::clRed), 2 * kRedWithinMs);
         const qint64 redAfter = away.elapsed();
         QTest::qWait(200);   // two diagram ticks
         QCOMPARE(ShownDensity(form), 0.0);
         QVERIFY(!Diagram(form)->Running());
 
-        // The operator asks for a set point while the server is away: the error box.
-        person.Type(QStringLiteral("1500"));
+        // The operator asks for a set point while the server hangs: it is reported as
+        // not sent once its time is up, and the window answers meanwhile.
+        station.person.Type(QStringLiteral("1500"));
         form.Action(QStringLiteral("ActionSetPLSZ"))->trigger();
-        QCOMPARE(SetPointBoxes(person).size(), 1);
-        QVERIFY2(SetPointBoxes(person).first().startsWith(QStringLiteral("Ошибка: ")),
-                 qPrintable(SetPointBoxes(person).first()));
-        // The other windows' loads fail quietly, as their own timers would.
-        for (TFormGraphBase *window : trends) {
-            window->CheckForUpdates();
-            window->Reload();
-        }
-        logView->Reload();
-        svodTable->Reload();
-        QCOMPARE(SetPointBoxes(person).size(), 1);
-        QCOMPARE(person.Messages().size(), SetPointBoxes(person).size() + LogRefreshBoxes(person).size());
+        QTRY_COMPARE_WITH_TIMEOUT(SetPointBoxes(station.person).size(), 1, PlantGateway::kSetPointDeadlineMs + 2000);
+        QVERIFY2(SetPointBoxes(station.person).first().contains(QStringLiteral("не отправлено")),
+                 qPrintable(SetPointBoxes(station.person).first()));
+        QVERIFY(away.elapsed() < kOutageMs);
 
         QTest::qWait(int(kOutageMs - away.elapsed()));
-        outage = false;
+        beeps.counting = false;
+        QVERIFY(TestDatabase::ResumeServer());
+        QElapsedTimer back;
+        back.start();
+        QTRY_VERIFY_WITH_TIMEOUT(LinkIs(form, ColorValues::clGreen) && ShownDensity(form) > 0, 4 * kBackWithinMs);
+        const qint64 liveAfter = back.elapsed();
+        QVERIFY(EveryLoadEnded(form));
+        qInfo("link red %lld ms after the server froze; green with the diagram live %lld ms after it went on; "
+              "beeps per refresh tick while away %s; longest gap between 50 ms ticks %lld ms",
+              redAfter, liveAfter, qPrintable(QString::number(beeps.ticks.size())), watch.LongestGap());
+        QVERIFY2(redAfter <= kRedWithinMs, qPrintable(QString::number(redAfter)));
+        QVERIFY2(liveAfter <= kBackWithinMs, qPrintable(QString::number(liveAfter)));
+        QVERIFY2(watch.LongestGap() < kLongestGapMs, qPrintable(QString::number(watch.LongestGap())));
+        // A refresh that hangs beeps at every tick after the one that asked for it.
+        QVERIFY(beeps.ticks.size() >= kOutageMs / 1000 - 5);
+        QCOMPARE(beeps.ticks.mid(1), QList<int>(beeps.ticks.size() - 1, 1));
+
+        WindowsTakeNewRows(form, station.loadedBefore);
+
+        // The request made during the hang was not written, then or later; one made now
+        // is written once.
+        QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector")), 0);
+        station.person.Type(QStringLiteral("1510"));
+        form.Action(QStringLiteral("ActionSetPLSZ"))->trigger();
+        QTRY_VERIFY(form.statusBar()->currentMessage().endsWith(QStringLiteral("записано.")));
+        QTest::qWait(1000);
+        QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector")), 1);
+        QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector where _PLSZ = 1510")), 1);
+        QCOMPARE(Scalar(QStringLiteral("select count(*) - count(distinct RecMoment) from pu_data")), 0);
+        QCOMPARE(SetPointBoxes(station.person).size(), 1);
+        QCOMPARE(station.person.Messages().size(),
+                 SetPointBoxes(station.person).size() + LogRefreshBoxes(station.person).size());
+        QVERIFY2(watch.LongestGap() < kLongestGapMs, qPrintable(QString::number(watch.LongestGap())));
+    }
+
+    // The server stopped for 30 s: connections are refused.
+    void serverAwayForHalfAMinute()
+    {
+        RunningStation station(10.0);
+        TFormMain &form = station.form;
+        station.LoadEveryWindow();
+        EventLoopWatch watch;
+        BeepsPerTick beeps(form);
+
+        QVERIFY(RunOffTheGuiThread(&TestDatabase::StopServer));
+        QElapsedTimer away;
+        away.start();
+        beeps.counting = true;
+        QTRY_VERIFY_WITH_TIMEOUT(LinkIs(form, ColorValues::clRed), 2 * kRedWithinMs);
+        const qint64 redAfter = away.elapsed();
+        QTest::qWait(200);
+        QCOMPARE(ShownDensity(form), 0.0);
+
+        // A set point asked for meanwhile finds no server: the error box.
+        station.person.Type(QStringLiteral("1500"));
+        form.Action(QStringLiteral("ActionSetPLSZ"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(SetPointBoxes(station.person).size(), 1, PlantGateway::kSetPointDeadlineMs + 2000);
+        QVERIFY(SetPointBoxes(station.person).first().startsWith(QStringLiteral("Ошибка: ")));
+        // The other windows' loads fail quietly, as their own timers would.
+        StartEveryLoad(form);
+        QVERIFY(EveryLoadEnded(form));
+        const QStringList baseViewBoxes = station.person.MessagesFrom(QStringLiteral("TFormBaseView"));
+        QCOMPARE(baseViewBoxes.size(), 1);   // the browser's load is the operator's own: it says why
+
+        QTest::qWait(int(kOutageMs - away.elapsed()));
+        beeps.counting = false;
         QVERIFY(RunOffTheGuiThread(&TestDatabase::StartServer));
         QElapsedTimer back;
         back.start();
         QTRY_VERIFY_WITH_TIMEOUT(LinkIs(form, ColorValues::clGreen) && ShownDensity(form) > 0, 4 * kBackWithinMs);
         const qint64 liveAfter = back.elapsed();
         qInfo("link red %lld ms after the server stopped; green with the diagram live %lld ms after it "
-              "returned; %d refresh ticks while away; longest gap between 50 ms ticks %lld ms",
-              redAfter, liveAfter, outageTicks, watch.LongestGap());
+              "returned; longest gap between 50 ms ticks %lld ms",
+              redAfter, liveAfter, watch.LongestGap());
         QVERIFY2(redAfter <= kRedWithinMs, qPrintable(QString::number(redAfter)));
         QVERIFY2(liveAfter <= kBackWithinMs, qPrintable(QString::number(liveAfter)));
         QVERIFY2(watch.LongestGap() < kLongestGapMs, qPrintable(QString::number(watch.LongestGap())));
-        QVERIFY(outageTicks >= kOutageMs / 1000 - 5);
-        QCOMPARE(beepsPerTick, QList<int>(outageTicks, 1));
+        QVERIFY(beeps.ticks.size() >= kOutageMs / 1000 - 5);
+        QCOMPARE(beeps.ticks.mid(1), QList<int>(beeps.ticks.size() - 1, 1));
 
-        // The trend windows follow the rows again, those kept by the simulator while the
-        // server was away among them.
-        const qint64 rowsBack = Scalar(QStringLiteral("select count(*) from pu_data"));
-        QTRY_VERIFY_WITH_TIMEOUT(Scalar(QStringLiteral("select count(*) from pu_data")) > rowsBack, 15000);
-        for (qsizetype i = 0; i < trends.size(); ++i) {
-            QSignalSpy loaded(trends[i], &TFormGraphBase::RowsLoaded);
-            trends[i]->CheckForUpdates();
-            QVERIFY2(loaded.count() == 1 && trends[i]->LastLoaded() > loadedBefore[i],
-                     qPrintable(trends[i]->objectName()));
-        }
-
-        // The request made while the server was away was not written, then or later;
-        // one made now is written once.
+        WindowsTakeNewRows(form, station.loadedBefore);
         QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector")), 0);
-        person.Type(QStringLiteral("1510"));
+        station.person.Type(QStringLiteral("1510"));
         form.Action(QStringLiteral("ActionSetPLSZ"))->trigger();
-        QTest::qWait(2000);
-        QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector")), 1);
+        QTRY_VERIFY(form.statusBar()->currentMessage().endsWith(QStringLiteral("записано.")));
         QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector where _PLSZ = 1510")), 1);
-        QCOMPARE(Scalar(QStringLiteral("select count(*) - count(distinct RecMoment) from pu_data")), 0);
-        QCOMPARE(SetPointBoxes(person).size(), 1);
-        // Besides, only the event log's own refresh may have said, as it does of any
-        // failure, that its query failed while the server was away.
-        QCOMPARE(person.Messages().size(), SetPointBoxes(person).size() + LogRefreshBoxes(person).size());
+        QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector")), 1);
+        QCOMPARE(station.person.Messages().size(), SetPointBoxes(station.person).size()
+                                                       + LogRefreshBoxes(station.person).size() + baseViewBoxes.size());
+    }
+
+    // A workstation that boots before the database server: the one message, then the
+    // station goes live by itself when the server comes up, and every window works.
+    void serverUpAfterTheStation()
+    {
+        QVERIFY(RunOffTheGuiThread(&TestDatabase::StopServer));
+        WriteConfig(ConfigFor(TestDatabase::HostWithPort(), FirstChangeStartAwayFromNow()));
+        Operator person;
+        TFormMain form;
+        form.CreateChildWindows();
+        form.show();
+        form.Action(QStringLiteral("ActionWorkLog"))->trigger();
+        EventLoopWatch watch;
+        QTRY_COMPARE(person.Messages(),
+                     QStringList{QStringLiteral("Ошибка: Не удается подключиться к MySQL серверу.")});
+        QTest::qWait(20000);
+        QVERIFY(!form.Gateway().Connected());
+        QVERIFY(LinkIs(form, ColorValues::clSilver));
+        QVERIFY(!form.Action(QStringLiteral("ActionSetPLSZ"))->isEnabled());
+
+        QVERIFY(RunOffTheGuiThread(&TestDatabase::StartServer));
+        QElapsedTimer up;
+        up.start();
+        PlantSimulator simulator(10.0);
+        QTRY_VERIFY_WITH_TIMEOUT(LinkIs(form, ColorValues::clGreen) && ShownDensity(form) > 0, 20000);
+        const qint64 liveAfter = up.elapsed();
+        qInfo("live %lld ms after the server came up; longest gap between 50 ms ticks %lld ms", liveAfter,
+              watch.LongestGap());
+        QVERIFY2(liveAfter <= 10000, qPrintable(QString::number(liveAfter)));
+        QVERIFY(form.Action(QStringLiteral("ActionSetPLSZ"))->isEnabled());
+        QCOMPARE(person.Messages().size(), 1);
+
+        // The log, shown before the server answered, has made its first load; the trend
+        // windows and the others load.
+        auto *log = form.findChild<TFormLogView *>();
+        QTRY_VERIFY(log->ShiftChoice() == 3 && !log->IsLoading());
+        for (TFormGraphBase *window : TrendWindows(form)) {
+            ShowTheCurrentShiftDay(window);
+            QVERIFY2(window->LastLoaded() > window->PeriodStart(), qPrintable(window->objectName()));
+        }
+        auto *summary = form.findChild<TFormSvodTable *>();
+        QVERIFY(Settled(*summary));
+        summary->Reload();
+        QVERIFY(Settled(*summary));
+        QCOMPARE(summary->Grid().model()->rowCount(), 4);
+        QVERIFY2(watch.LongestGap() < kLongestGapMs, qPrintable(QString::number(watch.LongestGap())));
+    }
+
+    // The station's clock runs ten minutes behind the server's, so the heartbeat looks
+    // young; the server then freezes, and the link turns red all the same.
+    void clockBehindTheServer()
+    {
+        TestDatabase::Exec(QStringLiteral("insert into last_state (Id, RecMoment) values (1, now() + interval 10 minute)"));
+        WriteConfig(ConfigFor(TestDatabase::HostWithPort()));
+        Operator person;
+        TFormMain form;
+        form.CreateChildWindows();
+        form.show();
+        QTRY_VERIFY_WITH_TIMEOUT(LinkIs(form, ColorValues::clGreen), 10000);
+
+        QVERIFY(TestDatabase::PauseServer());
+        QElapsedTimer away;
+        away.start();
+        QTRY_VERIFY_WITH_TIMEOUT(LinkIs(form, ColorValues::clRed), 2 * kRedWithinMs);
+        const qint64 redAfter = away.elapsed();
+        QVERIFY(TestDatabase::ResumeServer());
+        qInfo("link red %lld ms after the server froze", redAfter);
+        QVERIFY2(redAfter <= kRedWithinMs, qPrintable(QString::number(redAfter)));
+        QTRY_VERIFY_WITH_TIMEOUT(LinkIs(form, ColorValues::clGreen), 10000);
     }
 
     // The one message at start; then the windows run without a session, silently.
@@ -188,7 +393,7 @@ private slots:
         form.findChild<TFormLogView *>()->TimerAutoRefreshTimer();
         form.findChild<TFormSvodTable *>()->TimerUpdateTimer();
         person.Type(QStringLiteral("1500"));
-        form.RequestSetPoint(TFormMain::SetPoint::Density);
+        form.RequestSetPoint(SetPoint::Density);
         QTest::qWait(200);
 
         QCOMPARE(person.Messages(), QStringList{QStringLiteral("Ошибка: Не удается подключиться к MySQL серверу.")});

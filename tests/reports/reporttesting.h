@@ -3,7 +3,7 @@
 
 // Helpers shared by the report window tests.
 
-#include "plantdata/dbsession.h"
+#include "plantdata/plantgateway.h"
 #include "reports/gridprinter.h"
 #include "testdatabase.h"
 
@@ -17,13 +17,11 @@
 
 namespace ReportTesting {
 
-// Points the session at the test server and connects it.
-inline bool ConnectToTestServer(DbSession &session)
+// Waits until the window's load under way, if any, has ended.
+template <class Window>
+bool Settled(const Window &window)
 {
-    SetConnectionParam(QStringLiteral("HostName"), TestDatabase::HostWithPort(), &session);
-    SetConnectionParam(QStringLiteral("User_Name"), QStringLiteral("root"), &session);
-    SetConnectionParam(QStringLiteral("Password"), QString(), &session);
-    return session.Connect();
+    return QTest::qWaitFor([&window] { return !window.IsLoading(); }, 15000);
 }
 
 // What a print produced: the page layout it was given and the text of the PDF pages.

@@ -28,7 +28,7 @@ private slots:
     void enterLoads();
 
 private:
-    DbSession m_session{QStringLiteral("baseview-test")};
+    PlantGateway m_gateway;
     QList<MessageRequest> m_messages;
 };
 
@@ -57,7 +57,7 @@ void tst_BaseView::initTestCase()
     if (!TestDatabase::Available())
         QSKIP("no test database server");
     QLocale::setDefault(QLocale::c());
-    QVERIFY2(ReportTesting::ConnectToTestServer(m_session), qPrintable(m_session.LastError()));
+    QVERIFY(TestDatabase::OpenGateway(m_gateway));
     MessageBoxes::SetHandler([this](const MessageRequest &request) {
         m_messages.append(request);
         return QMessageBox::Ok;
@@ -106,9 +106,10 @@ void tst_BaseView::bounds()
                                "2009-01-07 11:58:59"})
         InsertRow(QLatin1String(moment));
 
-    TFormBaseView window(m_session);
+    TFormBaseView window(m_gateway);
     window.SetPeriod(At(from), At(to));
     window.Load();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(Moments(window), expected);
     QVERIFY(m_messages.isEmpty());
 }
@@ -119,11 +120,12 @@ void tst_BaseView::defaultsCoverToday()
     InsertRow(QDateTime(today.addDays(-1), QTime(23, 59, 59)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     InsertRow(QDateTime(today, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     InsertRow(QDateTime(today, QTime(23, 59, 59)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    TFormBaseView window(m_session);
+    TFormBaseView window(m_gateway);
     QCOMPARE(window.From(), QDateTime(today, QTime(0, 0)));
     QCOMPARE(window.To(), QDateTime(today, QTime(23, 59, 59)));
     QCOMPARE(window.Grid().model()->rowCount(), 0);   // nothing until asked
     window.Load();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(window.Grid().model()->rowCount(), 2);
 }
 
@@ -133,10 +135,11 @@ void tst_BaseView::columnsAndFormats()
         "insert into pu_data (RecMoment, PLS, PLSZ, URNS, URNSZ, URKS, VODA1, VODA2, DSUS, TNK1, BKK1, RAB, RN, "
         "G_1T1, _PLSZ, _URNSZ) values ('2009-01-07 12:00:00', 1456.04, 1450, 62.25, 60, 71.5, 12.34, 0, 47.5, "
         "1234.5, 1, 1, -1, 3.25, 1460, NULL)"));
-    TFormBaseView window(m_session);
+    TFormBaseView window(m_gateway);
     window.resize(1400, 500);
     window.SetPeriod(At("2009-01-07 00:00:00"), At("2009-01-07 23:59:59"));
     window.Load();
+    QVERIFY(ReportTesting::Settled(window));
 
     const QStringList titles{"Дата, время", "PLS", "PLSZ", "URNS", "URNSZ", "URKS", "VODA1", "VODA2",
                              "DSUS", "TNK1", "BKK1", "RAB", "RN", "G_1T1", "Задания|PLSZ", "Задания|URNSZ"};
@@ -166,13 +169,15 @@ void tst_BaseView::columnsAndFormats()
 void tst_BaseView::failedLoadIsReported()
 {
     InsertRow(QStringLiteral("2009-01-07 12:00:00"));
-    TFormBaseView window(m_session);
+    TFormBaseView window(m_gateway);
     window.SetPeriod(At("2009-01-07 00:00:00"), At("2009-01-07 23:59:59"));
     window.Load();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(window.Grid().model()->rowCount(), 1);
 
     TestDatabase::Exec(QStringLiteral("rename table pu_data to pu_data_away"));
     window.Load();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(window.Grid().model()->rowCount(), 0);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].caption, QStringLiteral("Ошибка"));
@@ -182,13 +187,15 @@ void tst_BaseView::failedLoadIsReported()
 void tst_BaseView::enterLoads()
 {
     InsertRow(QDateTime(QDate::currentDate(), QTime(8, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    TFormBaseView window(m_session);
+    TFormBaseView window(m_gateway);
     window.show();
+    QVERIFY(ReportTesting::Settled(window));
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *timePicker = window.findChild<QTimeEdit *>();
     timePicker->setFocus();
     QTest::keyClick(timePicker, Qt::Key_Return);
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(window.Grid().model()->rowCount(), 1);
 }
 

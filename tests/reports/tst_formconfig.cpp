@@ -4,7 +4,7 @@
 #include "common/programstate.h"
 #include "elements/elementbrush.h"
 #include "elements/outfield.h"
-#include "plantdata/dbsession.h"
+#include "plantdata/plantgateway.h"
 #include "reports/formconfig.h"
 
 #include <QCheckBox>
@@ -43,7 +43,7 @@ private:
     void Press(TFormConfig &dialog, const QString &button);
     QString Text(TFormConfig &dialog, const QString &label);
 
-    DbSession m_main{QStringLiteral("SQLConnection1")};
+    PlantGateway m_main;
     QList<MessageRequest> m_messages;
     int m_loads = 0;
     int m_saves = 0;
@@ -289,11 +289,13 @@ void tst_FormConfig::editModeButtons()
 
 void tst_FormConfig::connectionTestWithWrongHost()
 {
-    SetConnectionParam(QStringLiteral("HostName"), QStringLiteral("db.plant"), &m_main);
-    SetConnectionParam(QStringLiteral("User_Name"), QStringLiteral("operator"), &m_main);
-    SetConnectionParam(QStringLiteral("Password"), QStringLiteral("p=w"), &m_main);
-    const QStringList params = m_main.Params();
-    const QString library = m_main.VendorLib();
+    // The main session on a port where nothing listens either: it keeps trying.
+    ConnectionParams main;
+    SetConnectionParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1:2"), main);
+    SetConnectionParam(QStringLiteral("User_Name"), QStringLiteral("operator"), main);
+    SetConnectionParam(QStringLiteral("Password"), QStringLiteral("p=w"), main);
+    m_main.Open(main);
+    const ConnectionParams params = m_main.Params();
     ClientSettings().Version = 4;
 
     TFormConfig dialog(m_main, m_file);
@@ -301,13 +303,14 @@ void tst_FormConfig::connectionTestWithWrongHost()
     // Nothing listens on port 1 of the loopback: the connection is refused at once.
     dialog.findChild<QLineEdit *>(QStringLiteral("EditMySQL_Host"))->setText(QStringLiteral("127.0.0.1:1"));
     Press(dialog, QStringLiteral("ButMySQL_Test"));
-
-    QCOMPARE(m_messages.size(), 1);
+    auto *test = dialog.findChild<QPushButton *>(QStringLiteral("ButMySQL_Test"));
+    QVERIFY(!test->isEnabled());   // while the test runs
+    QTRY_COMPARE(m_messages.size(), 1);
+    QVERIFY(test->isEnabled());
     QCOMPARE(m_messages[0].caption, QStringLiteral("Ошибка"));
     QCOMPARE(m_messages[0].text, QStringLiteral("Не удалось подключиться к MySQL серверу."));
     QCOMPARE(m_messages[0].icon, QMessageBox::Critical);
     QCOMPARE(m_main.Params(), params);
-    QCOMPARE(m_main.VendorLib(), library);
     QCOMPARE(ClientSettings().Comp, QStringLiteral("127.0.0.1"));
 }
 

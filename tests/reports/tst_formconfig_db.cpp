@@ -51,7 +51,7 @@ private:
     QTableView *Grid() const { return m_dialog->findChild<QTableView *>(); }
     TConstantsModel *Model() const { return m_dialog->Constants(); }
     int RowOf(const QString &name) const { return Model()->RowOf(name); }
-    static void Settle();
+    void Settle();
     // The open cell editor of the grid.
     QLineEdit *Editor() const;
     // Types into the open cell editor and presses Enter.
@@ -60,7 +60,7 @@ private:
     void EditCell(int row, int column, const QString &text);
     void ClickNavigator(const QString &name);
 
-    DbSession m_session{QStringLiteral("SQLConnection1")};
+    PlantGateway m_gateway;
     std::unique_ptr<TFormConfig> m_dialog;
     QList<MessageRequest> m_messages;
 };
@@ -70,7 +70,7 @@ void tst_FormConfigDb::initTestCase()
     if (!TestDatabase::Available())
         QSKIP("no test database server");
     QLocale::setDefault(QLocale::c());
-    QVERIFY2(ReportTesting::ConnectToTestServer(m_session), qPrintable(m_session.LastError()));
+    QVERIFY(TestDatabase::OpenGateway(m_gateway));
 }
 
 void tst_FormConfigDb::init()
@@ -105,19 +105,22 @@ QList<tst_FormConfigDb::Row> tst_FormConfigDb::TableRows()
 
 void tst_FormConfigDb::OpenDialog()
 {
-    m_dialog = std::make_unique<TFormConfig>(m_session, TFormConfig::ColorSetFile{});
+    m_dialog = std::make_unique<TFormConfig>(m_gateway, TFormConfig::ColorSetFile{});
     m_dialog->show();
     m_dialog->findChild<QTabWidget *>()->setCurrentIndex(1);
     QVERIFY(Model());
+    Settle();
 }
 
 void tst_FormConfigDb::Settle()
 {
     // Enter commits the editor through a queued call, the dialog writes the change
-    // through another one, and closed editors are deleted later: let all of it happen.
+    // through another one, in the background, and reads the table again; closed editors
+    // are deleted later: let all of it happen.
     for (int pass = 0; pass < 4; ++pass) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(QTest::qWaitFor([this] { return !Model() || !Model()->IsBusy(); }, 15000));
     }
 }
 
@@ -231,7 +234,7 @@ void tst_FormConfigDb::refusedInput()
     QVERIFY2(m_messages[0].text.contains(message), qPrintable(m_messages[0].text));
     QCOMPARE(TableRows(), before);
     QCOMPARE(before[1].value.toDouble(), 81.0);   // the edit made before stays
-    QVERIFY(!Model()->isDirty());
+    QVERIFY(!Model()->IsDirty());
     QCOMPARE(Model()->index(RowOf(QStringLiteral("ALPHA")), TConstantsModel::kValue).data().toDouble(), 0.25);
 }
 
@@ -267,7 +270,7 @@ void tst_FormConfigDb::serverRefusalKeepsOtherEdits()
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows[0].value.toDouble(), 7.0);                               // written before the refusal
     QCOMPARE(rows[2], (Row{QStringLiteral("LATE"), 1.0, QStringLiteral("other station")}));
-    QVERIFY(Model()->isDirty());                                           // the refused insert is kept
+    QVERIFY(Model()->IsDirty());                                           // the refused insert is kept
     QCOMPARE(Model()->index(Model()->rowCount() - 1, TConstantsModel::kValue).data().toDouble(), 2.0);
 
     // Renamed, the kept row goes through, and the earlier edit is not written twice.
@@ -329,21 +332,22 @@ void tst_FormConfigDb::connectionTest()
     QFETCH(QString, caption);
     QFETCH(QString, text);
 
-    const QStringList params = m_session.Params();
+    const ConnectionParams params = m_gateway.Params();
     OpenDialog();
     m_dialog->findChild<QTabWidget *>()->setCurrentIndex(0);
     m_dialog->findChild<QLineEdit *>(QStringLiteral("EditMySQL_Host"))->setText(host);
     m_dialog->findChild<QLineEdit *>(QStringLiteral("EditMySQL_Login"))->setText(QStringLiteral("root"));
     m_dialog->findChild<QPushButton *>(QStringLiteral("ButMySQL_Test"))->click();
 
-    QCOMPARE(m_messages.size(), 1);
+    QTRY_COMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].caption, caption);
     QCOMPARE(m_messages[0].text, text);
-    QVERIFY(m_session.Connected());
-    QCOMPARE(m_session.Params(), params);
-    QSqlQuery query(QStringLiteral("select count(*) from setup"), m_session.Database());
-    QVERIFY(query.next());
-    QCOMPARE(query.value(0).toInt(), 3);
+    QVERIFY(m_gateway.Connected());
+    QCOMPARE(m_gateway.Params(), params);
+    // The main session still reads.
+    Model()->Open();
+    Settle();
+    QCOMPARE(Model()->rowCount(), 3);
 }
 
 // The three pages as the operator sees them, saved as config-*.png in the build folder.

@@ -35,7 +35,7 @@ private slots:
     void printHeader();
 
 private:
-    DbSession m_session{QStringLiteral("logview-test")};
+    PlantGateway m_gateway;
     QList<MessageRequest> m_messages;
 };
 
@@ -69,6 +69,7 @@ void TypeShift(TFormLogView &window, const QString &text)
 {
     ShiftList(window)->setEditText(text);
     QTest::keyClick(ShiftList(window), Qt::Key_Return);
+    QVERIFY(ReportTesting::Settled(window));
 }
 
 // Chooses a list item and presses Enter in the date picker.
@@ -76,6 +77,7 @@ void ChooseShift(TFormLogView &window, int index)
 {
     ShiftList(window)->setCurrentIndex(index);
     QTest::keyClick(DatePicker(window), Qt::Key_Return);
+    QVERIFY(ReportTesting::Settled(window));
 }
 
 QDateTime At(const QString &text)
@@ -94,7 +96,7 @@ void tst_LogView::initTestCase()
     if (!TestDatabase::Available())
         QSKIP("no test database server");
     QLocale::setDefault(QLocale::c());
-    QVERIFY2(ReportTesting::ConnectToTestServer(m_session), qPrintable(m_session.LastError()));
+    QVERIFY(TestDatabase::OpenGateway(m_gateway));
     MessageBoxes::SetHandler([this](const MessageRequest &request) {
         m_messages.append(request);
         return QMessageBox::Ok;
@@ -145,7 +147,7 @@ void tst_LogView::periodByShift()
     for (const QString &moment : kBoundaryRows)
         InsertLog(moment, moment);
     ClientSettings().FirstChangeStart = firstChangeStart;
-    TFormLogView window(m_session);
+    TFormLogView window(m_gateway);
     window.SetDay(QDate(2009, 1, 7));
     if (typed.isEmpty())
         ChooseShift(window, item);
@@ -165,10 +167,11 @@ void tst_LogView::firstShowingLoadsOnce()
 {
     const Period today = ShiftPeriod(QDate::currentDate(), 3, 7, 0);
     InsertLog(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), today.start.addSecs(3600)), QStringLiteral("один"));
-    TFormLogView window(m_session);
+    TFormLogView window(m_gateway);
     QSignalSpy reloads(&window, &TFormLogView::Reloaded);
     QCOMPARE(window.ShiftChoice(), -1);
     window.show();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(reloads.count(), 1);
     QCOMPARE(window.ShiftChoice(), 3);
     QCOMPARE(Messages(window), QStringList{"один"});
@@ -176,6 +179,7 @@ void tst_LogView::firstShowingLoadsOnce()
     InsertLog(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), today.start.addSecs(7200)), QStringLiteral("два"));
     window.hide();
     window.show();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(reloads.count(), 1);
     QCOMPARE(Messages(window), QStringList{"один"});
 }
@@ -183,39 +187,46 @@ void tst_LogView::firstShowingLoadsOnce()
 void tst_LogView::autoRefreshFollowsThePeriod()
 {
     InsertLog(QStringLiteral("2009-01-07 10:00:00"), QStringLiteral("начало"));
-    TFormLogView window(m_session);
+    TFormLogView window(m_gateway);
     window.SetDay(QDate(2009, 1, 7));
     QSignalSpy reloads(&window, &TFormLogView::Reloaded);
     window.TimerAutoRefreshTimer();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(reloads.count(), 0);   // nothing loaded yet
     ChooseShift(window, 2);
     QCOMPARE(reloads.count(), 1);
 
     window.TimerAutoRefreshTimer();   // the newest entry is new to the timer
+
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(reloads.count(), 2);
     window.TimerAutoRefreshTimer();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(reloads.count(), 2);
 
     InsertLog(QStringLiteral("2009-01-08 07:00:00"), QStringLiteral("после периода"));
     window.TimerAutoRefreshTimer();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(reloads.count(), 2);
 
     TestDatabase::Exec(QStringLiteral("delete from control_log where RecMoment > '2009-01-08 06:59:59'"));
     InsertLog(QStringLiteral("2009-01-08 06:59:59"), QStringLiteral("в конце периода"));
     window.TimerAutoRefreshTimer();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(reloads.count(), 3);
     QCOMPARE(Messages(window), (QStringList{"начало", "в конце периода"}));
 }
 
 void tst_LogView::typedTextStopsAutoRefresh()
 {
-    TFormLogView window(m_session);
+    TFormLogView window(m_gateway);
     window.SetDay(QDate(2009, 1, 7));
     TypeShift(window, QStringLiteral("всё"));
     QCOMPARE(window.ShiftChoice(), 0);
     QSignalSpy reloads(&window, &TFormLogView::Reloaded);
     InsertLog(QStringLiteral("2009-01-07 12:00:00"), QStringLiteral("внутри"));
     window.TimerAutoRefreshTimer();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(reloads.count(), 0);
     ChooseShift(window, 0);
     QCOMPARE(Messages(window), QStringList{"внутри"});
@@ -227,7 +238,7 @@ void tst_LogView::sameMomentInServerOrder()
     InsertLog(QStringLiteral("2009-01-07 12:00:00"), QStringLiteral("третье"), 3);
     InsertLog(QStringLiteral("2009-01-07 12:00:00"), QStringLiteral("первое"), 1);
     InsertLog(QStringLiteral("2009-01-07 11:59:59"), QStringLiteral("раньше"), 9);
-    TFormLogView window(m_session);
+    TFormLogView window(m_gateway);
     window.SetDay(QDate(2009, 1, 7));
     ChooseShift(window, 0);
     QCOMPARE(Messages(window), (QStringList{"раньше", "первое", "второе", "третье"}));
@@ -236,7 +247,7 @@ void tst_LogView::sameMomentInServerOrder()
 void tst_LogView::failedLoadIsSilent()
 {
     InsertLog(QStringLiteral("2009-01-07 12:00:00"), QStringLiteral("запись"));
-    TFormLogView window(m_session);
+    TFormLogView window(m_gateway);
     window.SetDay(QDate(2009, 1, 7));
     ChooseShift(window, 0);
     QCOMPARE(Messages(window).size(), 1);
@@ -253,11 +264,12 @@ void tst_LogView::failedLoadIsSilent()
 
 void tst_LogView::failedAutoRefreshIsReported()
 {
-    TFormLogView window(m_session);
+    TFormLogView window(m_gateway);
     window.SetDay(QDate(2009, 1, 7));
     ChooseShift(window, 2);
     TestDatabase::Exec(QStringLiteral("rename table control_log to control_log_away"));
     window.TimerAutoRefreshTimer();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].caption, QStringLiteral("Ошибка"));
     QCOMPARE(m_messages[0].icon, QMessageBox::Critical);
@@ -265,6 +277,7 @@ void tst_LogView::failedAutoRefreshIsReported()
     TestDatabase::Exec(QStringLiteral("rename table control_log_away to control_log"));
     InsertLog(QStringLiteral("2009-01-07 12:00:00"), QStringLiteral("снова"));
     window.TimerAutoRefreshTimer();   // the next tick works again
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(Messages(window), QStringList{"снова"});
 }
@@ -285,7 +298,7 @@ void tst_LogView::printHeader()
         InsertLog(QStringLiteral("2009-01-07 07:15:00"), QStringLiteral("Пуск гидроциклона"));
         InsertLog(QStringLiteral("2009-01-08 06:10:00"), QStringLiteral("Останов гидроциклона"));
     }
-    TFormLogView window(m_session);
+    TFormLogView window(m_gateway);
     window.resize(900, 600);
     window.SetDay(QDate(2009, 1, 7));
     ChooseShift(window, 2);

@@ -25,7 +25,7 @@ private slots:
 private:
     void Save(QWidget &window, const QString &name);
 
-    DbSession m_session{QStringLiteral("screenshots")};
+    PlantGateway m_gateway;
     QString m_folder;
     QDate m_day;
 };
@@ -52,7 +52,7 @@ void tst_ReportScreenshots::initTestCase()
                      QString::number(TestDatabase::Port()), QStringLiteral("--backfill-days"),
                      QStringLiteral("14"), QStringLiteral("--seed"), QStringLiteral("5")});
     QVERIFY(simulator.waitForFinished(120000) && simulator.exitCode() == 0);
-    QVERIFY2(ReportTesting::ConnectToTestServer(m_session), qPrintable(m_session.LastError()));
+    QVERIFY(TestDatabase::OpenGateway(m_gateway));
     m_day = QDateTime::currentDateTime().addSecs(-7 * 3600).date().addDays(-1);
 }
 
@@ -66,27 +66,30 @@ void tst_ReportScreenshots::Save(QWidget &window, const QString &name)
 
 void tst_ReportScreenshots::svodTable()
 {
-    TFormSvodTable window(m_session);
+    TFormSvodTable window(m_gateway);
     window.SetDay(m_day);
     window.Reload();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(window.Grid().model()->rowCount(), 4);
     Save(window, QStringLiteral("svodtable"));
 }
 
 void tst_ReportScreenshots::logView()
 {
-    TFormLogView window(m_session);
+    TFormLogView window(m_gateway);
     window.SetDay(m_day);
     Save(window, QStringLiteral("logview"));   // the first showing loads
+    QVERIFY(ReportTesting::Settled(window));
     QVERIFY(window.Grid().model()->rowCount() > 0);
     Save(window, QStringLiteral("logview"));
 }
 
 void tst_ReportScreenshots::baseView()
 {
-    TFormBaseView window(m_session);
+    TFormBaseView window(m_gateway);
     window.SetPeriod(QDateTime(m_day, QTime(7, 0)), QDateTime(m_day, QTime(23, 59, 59)));
     window.Load();
+    QVERIFY(ReportTesting::Settled(window));
     QVERIFY(window.Grid().model()->rowCount() > 0);
     Save(window, QStringLiteral("baseview"));
 }

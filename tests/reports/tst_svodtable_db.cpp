@@ -30,7 +30,7 @@ private slots:
     void printCarriesChosenDate();
 
 private:
-    DbSession m_session{QStringLiteral("svodtable-test")};
+    PlantGateway m_gateway;
 };
 
 namespace {
@@ -65,7 +65,7 @@ void tst_SvodTable::initTestCase()
     if (!TestDatabase::Available())
         QSKIP("no test database server");
     QLocale::setDefault(QLocale::c());
-    QVERIFY2(ReportTesting::ConnectToTestServer(m_session), qPrintable(m_session.LastError()));
+    QVERIFY(TestDatabase::OpenGateway(m_gateway));
 }
 
 void tst_SvodTable::init()
@@ -115,9 +115,10 @@ void tst_SvodTable::intervals()
         TestDatabase::Exec(QStringLiteral("insert into pu_data (RecMoment, RAB, RN, G_1T1) values ('%1', 1, 1, %2)")
                                .arg(moments[k]).arg(1 << k));
     ClientSettings().DateIncrement = dateIncrement;
-    TFormSvodTable window(m_session);
+    TFormSvodTable window(m_gateway);
     window.SetDay(day);
     window.Reload();
+    QVERIFY(ReportTesting::Settled(window));
 
     QCOMPARE(Column(window, 0), (QStringList{"Смена 1", "Смена 2", "За сутки", "С начала месяца"}));
     QCOMPARE(Column(window, 1), minutes);
@@ -160,9 +161,10 @@ void tst_SvodTable::hoursAndTonnes()
     QFETCH(QStringList, expected);
 
     InsertMinutes(start, count, rab, rn, g);
-    TFormSvodTable window(m_session);
+    TFormSvodTable window(m_gateway);
     window.SetDay(QDate(2009, 1, 7));
     window.Reload();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(window.Grid().model()->rowCount(), 4);
     QStringList actual;
     for (int column = 1; column <= 4; ++column)
@@ -172,7 +174,7 @@ void tst_SvodTable::hoursAndTonnes()
 
 void tst_SvodTable::timerRule()
 {
-    TFormSvodTable window(m_session);
+    TFormSvodTable window(m_gateway);
     QDateTime now(QDate(2009, 1, 7), QTime(12, 0));
     window.SetClock([&now] { return now; });
     window.SetDay(QDate(2009, 1, 7));
@@ -180,7 +182,7 @@ void tst_SvodTable::timerRule()
     const auto tick = [&](int seconds) {
         now = now.addSecs(seconds);
         window.TimerUpdateTimer();
-        return reloads.count();
+        return ReportTesting::Settled(window) ? reloads.count() : -1;
     };
 
     QCOMPARE(tick(0), 1);    // requested at creation
@@ -206,18 +208,21 @@ void tst_SvodTable::failedReloadIsLogged()
 {
     QFETCH(bool, connected);
     InsertMinutes(QStringLiteral("2009-01-07 07:00:00"), 5, 1, 1, 1.0);
-    DbSession unconnected(QStringLiteral("svodtable-unconnected"));
-    TFormSvodTable window(connected ? m_session : unconnected);
+    PlantGateway unconnected;
+    TFormSvodTable window(connected ? m_gateway : unconnected);
     window.SetDay(QDate(2009, 1, 7));
     window.Reload();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(window.Grid().model()->rowCount(), connected ? 4 : 0);
 
     TestDatabase::Exec(QStringLiteral("rename table pu_data to pu_data_away"));
     const int before = ErrorLog().Count();
     QSignalSpy reloads(&window, &TFormSvodTable::Reloaded);
     window.TimerUpdateTimer();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(reloads.count(), connected ? 1 : 0);   // without a session the timer idles
     window.Reload();
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(ErrorLog().Count(), before + (connected ? 2 : 1));
     QCOMPARE(LastError(), QStringLiteral("Ошибка в TFormSvodTable::Reload()"));
     QCOMPARE(window.Grid().model()->rowCount(), 0);
@@ -225,26 +230,30 @@ void tst_SvodTable::failedReloadIsLogged()
 
 void tst_SvodTable::enterReloads()
 {
-    TFormSvodTable window(m_session);
+    TFormSvodTable window(m_gateway);
     window.resize(1100, 700);
     window.show();
+    QVERIFY(ReportTesting::Settled(window));
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QSignalSpy reloads(&window, &TFormSvodTable::Reloaded);
     auto *picker = window.findChild<QDateEdit *>();
     picker->setFocus();
     QTest::keyClick(picker, Qt::Key_Return);
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(reloads.count(), 1);
     QTest::keyClick(picker, Qt::Key_Enter);
+    QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(reloads.count(), 2);
 }
 
 void tst_SvodTable::printCarriesChosenDate()
 {
     InsertMinutes(QStringLiteral("2009-01-07 07:00:00"), 61, 1, 1, 1.0);
-    TFormSvodTable window(m_session);
+    TFormSvodTable window(m_gateway);
     window.SetDay(QDate(2009, 1, 7));
     window.Reload();
+    QVERIFY(ReportTesting::Settled(window));
     GridPrinter::SharedPrinter().setPageOrientation(QPageLayout::Portrait);
     const auto result = ReportTesting::PrintToPdf([&] { window.Print(); });
 

@@ -2,7 +2,7 @@
 #include "common/colorvalues.h"
 #include "common/messageboxes.h"
 #include "common/programstate.h"
-#include "plantdata/dbsession.h"
+#include "plantdata/plantgateway.h"
 #include "plantdata/livestate.h"
 #include "shell/clientconfig.h"
 #include "shell/formmain.h"
@@ -14,7 +14,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -42,6 +44,16 @@ private:
         TestDatabase::Exec("delete from last_state");
         TestDatabase::Exec(QString("insert into last_state (Id, RecMoment) values (1, now() - interval %1 second)")
                                .arg(secondsAgo));
+    }
+    // Waits for the session, then runs one refresh tick by hand (the window's own timer
+    // is stopped) and waits for its answer.
+    static void Refresh(TFormMain &form)
+    {
+        form.TimerRefreshState()->stop();
+        QVERIFY(QTest::qWaitFor([&form] { return form.Gateway().Connected(); }, 10000));
+        QSignalSpy answered(&form, &TFormMain::LiveRefreshed);
+        form.TimerRefreshStateTimer();
+        QVERIFY(answered.wait(20000));
     }
     static int Count(const QString &sql)
     {
@@ -83,7 +95,7 @@ private slots:
         TFormMain form;
         form.CreateChildWindows();
         form.show();
-        QVERIFY(form.Session().Connected());
+        QVERIFY(QTest::qWaitFor([&form] { return form.Gateway().Connected(); }, 10000));
         QCOMPARE(form.ActiveView(), static_cast<QWidget *>(reinterpret_cast<QWidget *>(form.FormMainMenu())));
         QCOMPARE(form.ToolButtonPrint()->defaultAction(), form.Action("ActionPrint"));
         QVERIFY(!form.Action("ActionPrint")->isEnabled());
@@ -108,7 +120,7 @@ private slots:
             Heartbeat(secondsAgo);
         TFormMain form;
         const int beeps = MessageBoxes::BeepCount();
-        form.TimerRefreshStateTimer();
+        Refresh(form);
         QCOMPARE(form.ShapeLink()->GetFillColor(), colour);
         QCOMPARE(MessageBoxes::BeepCount(), beeps);
         QCOMPARE(form.LabelClock()->text().size(), 8);
@@ -121,16 +133,16 @@ private slots:
         TestDatabase::Exec("insert into pu_data (RecMoment, PLS) values ('2009-01-07 07:01:00', 1600)");
         TFormMain form;
         QVERIFY(!form.Live().IsLastDataOpen());
-        form.TimerRefreshStateTimer();
+        Refresh(form);
         QVERIFY(form.Live().IsLastDataOpen());
-        QCOMPARE(form.Live().Value("PLS"), 1500.0);
-        QCOMPARE(form.Live().Value("URNS"), 0.0);   // null reads as zero
+        QCOMPARE(form.Live().Value(ProcessValue::PLS), 1500.0);
+        QCOMPARE(form.Live().Value(ProcessValue::URNS), 0.0);   // null reads as zero
     }
 
     void emptyProcessTableGivesOpenQueryWithoutRow()
     {
         TFormMain form;
-        form.TimerRefreshStateTimer();
+        Refresh(form);
         QVERIFY(form.Live().IsLastDataOpen());
         QVERIFY(!form.Live().HasLastRow());
     }
@@ -165,15 +177,20 @@ private slots:
             QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         TFormMain form;
         form.CreateChildWindows();
+        QVERIFY(QTest::qWaitFor([&form] { return form.Gateway().Connected(); }, 10000));
         m_typed = typed;
         m_dialogResult = dialogResult;
         form.Action(density ? "ActionSetPLSZ" : "ActionSet_URNSZ")->trigger();
 
         QCOMPARE(m_messages, refused ? QStringList{"Ошибка: Правильно вводите числа."} : QStringList());
         if (expectedValue.isEmpty()) {
+            QTest::qWait(300);
             QCOMPARE(Count("select count(*) from control_vector"), 0);
             return;
         }
+        // The operator learns that it was written.
+        QTRY_VERIFY(form.statusBar()->currentMessage().endsWith(QStringLiteral("записано.")));
+        QVERIFY(m_messages.isEmpty());
         QSqlQuery row(TestDatabase::Admin());
         QVERIFY(row.exec("select _PLSZ, _URNSZ, UserName, timestampdiff(second, RecMoment, now()) from control_vector"));
         QVERIFY(row.next());
@@ -189,7 +206,7 @@ private slots:
     {
         WriteConfig("127.0.0.1:1");
         TFormMain form;
-        QCOMPARE(m_messages, QStringList{"Ошибка: Не удается подключиться к MySQL серверу."});
+        QTRY_COMPARE(m_messages, QStringList{"Ошибка: Не удается подключиться к MySQL серверу."});
         QVERIFY(!form.Action("ActionSetPLSZ")->isEnabled());
         const int beeps = MessageBoxes::BeepCount();
         form.TimerRefreshStateTimer();
@@ -198,7 +215,8 @@ private slots:
         QCOMPARE(MessageBoxes::BeepCount(), beeps);
         QVERIFY(!form.LabelClock()->text().isEmpty());
         m_typed = "1500";
-        form.RequestSetPoint(TFormMain::SetPoint::Density);
+        form.RequestSetPoint(SetPoint::Density);
+        QTest::qWait(2500);   // a retry of the session fails too, and says nothing
         QCOMPARE(m_messages.size(), 1);
     }
 
@@ -234,21 +252,22 @@ private slots:
     {
         Heartbeat(0);
         TFormMain form;
-        form.TimerRefreshStateTimer();
+        Refresh(form);
         QCOMPARE(form.ShapeLink()->GetFillColor(), ColorValues::clGreen);
 
         QVERIFY(TestDatabase::StopServer());
+        Refresh(form);                      // fails
         const int beeps = MessageBoxes::BeepCount();
-        form.TimerRefreshStateTimer();
+        form.TimerRefreshStateTimer();      // the failed refresh beeps
         QCOMPARE(MessageBoxes::BeepCount(), beeps + 1);
         QTest::qWait(11500);
-        form.TimerRefreshStateTimer();
-        QCOMPARE(form.ShapeLink()->GetFillColor(), ColorValues::clRed);   // judged by the last heartbeat's age
+        Refresh(form);
+        QCOMPARE(form.ShapeLink()->GetFillColor(), ColorValues::clRed);   // no heartbeat read for 10 s
 
         QVERIFY(TestDatabase::StartServer());
         Heartbeat(0);
-        form.TimerRefreshStateTimer();
-        form.TimerRefreshStateTimer();
+        Refresh(form);
+        Refresh(form);
         QCOMPARE(form.ShapeLink()->GetFillColor(), ColorValues::clGreen);
         QVERIFY(form.Live().IsLastDataOpen());
     }

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "testdatabase.h"
 
+#include "plantdata/plantgateway.h"
+
+#include <QFile>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <signal.h>
 
 namespace {
 const char *const kAdminConnection = "hm_test_admin";
@@ -34,6 +39,21 @@ QString TestDatabase::HostWithPort()
 QString TestDatabase::DataDir()
 {
     return qEnvironmentVariable("HM_TEST_DB_DIR");
+}
+
+ConnectionParams TestDatabase::Params()
+{
+    ConnectionParams params;
+    SetConnectionParam(QStringLiteral("HostName"), HostWithPort(), params);
+    SetConnectionParam(QStringLiteral("User_Name"), QStringLiteral("root"), params);
+    SetConnectionParam(QStringLiteral("Password"), QString(), params);
+    return params;
+}
+
+bool TestDatabase::OpenGateway(PlantGateway &gateway)
+{
+    gateway.Open(Params());
+    return QTest::qWaitFor([&gateway] { return gateway.Connected(); }, 10000);
 }
 
 QSqlDatabase TestDatabase::Admin()
@@ -89,4 +109,25 @@ bool TestDatabase::StopServer()
 bool TestDatabase::StartServer()
 {
     return RunDbServerScript({QStringLiteral("start"), DataDir(), QString::number(Port())});
+}
+
+namespace {
+bool SignalServer(int signal)
+{
+    QFile pidFile(TestDatabase::DataDir() + QStringLiteral("/mysqld.pid"));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return false;
+    const pid_t pid = pid_t(pidFile.readAll().trimmed().toLongLong());
+    return pid > 0 && ::kill(pid, signal) == 0;
+}
+}
+
+bool TestDatabase::PauseServer()
+{
+    return SignalServer(SIGSTOP);
+}
+
+bool TestDatabase::ResumeServer()
+{
+    return SignalServer(SIGCONT);
 }

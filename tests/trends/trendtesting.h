@@ -58,6 +58,12 @@ inline QString SlotText(const TLevelGraph &chart, int series, int first, int las
     return texts.join(QLatin1Char(' '));
 }
 
+// Waits until the window's load under way, if any, has ended.
+inline bool LoadEnded(const TFormGraphBase &window)
+{
+    return QTest::qWaitFor([&window] { return !window.IsLoading(); }, 15000);
+}
+
 // Gives every chart of the window the interval of one shift day from 07:00, the cursor
 // in its middle, as a reload would.
 inline void SetDayInterval(const TFormGraphBase &window, const QString &day)

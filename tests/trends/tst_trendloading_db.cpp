@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "../reports/reporttesting.h"
 #include "common/eventfifo.h"
 #include "common/inifile.h"
 #include "elements/panel.h"
 #include "common/programstate.h"
+#include "plantdata/plantgateway.h"
+#include "testdatabase.h"
 #include "trendtesting.h"
 #include "trends/formgraphdsus.h"
 #include "trends/formgraphhardparams.h"
@@ -42,22 +43,22 @@ private slots:
     void enterDuringReloadDoesNothing();
 
 private:
-    DbSession m_session{QStringLiteral("trendloading-test")};
+    PlantGateway m_gateway;
     std::unique_ptr<ProgramFolder> m_folder;
 };
 
 namespace {
 enum Kind { HardParams, SuspLevel, Dsus };
 
-std::unique_ptr<TFormGraphBase> MakeWindow(Kind kind, DbSession &session)
+std::unique_ptr<TFormGraphBase> MakeWindow(Kind kind, PlantGateway &gateway)
 {
     switch (kind) {
     case HardParams:
-        return std::make_unique<TFormGraphHardParams>(session);
+        return std::make_unique<TFormGraphHardParams>(gateway);
     case SuspLevel:
-        return std::make_unique<TFormGraphSuspLevel>(session);
+        return std::make_unique<TFormGraphSuspLevel>(gateway);
     case Dsus:
-        return std::make_unique<TFormGraphDSUS>(session);
+        return std::make_unique<TFormGraphDSUS>(gateway);
     }
     return {};
 }
@@ -101,7 +102,7 @@ void tst_TrendLoading::initTestCase()
     if (!TestDatabase::Available())
         QSKIP("no test database server");
     QLocale::setDefault(QLocale::c());
-    QVERIFY2(ReportTesting::ConnectToTestServer(m_session), qPrintable(m_session.LastError()));
+    QVERIFY(TestDatabase::OpenGateway(m_gateway));
 }
 
 void tst_TrendLoading::init()
@@ -149,9 +150,10 @@ void tst_TrendLoading::rowLoader()
         const QStringList parts = row.split(QLatin1Char('='));
         InsertRow(QStringLiteral("2009-01-07 %1:00").arg(parts[0]), parts[1].toDouble());
     }
-    TFormGraphHardParams window(m_session);
+    TFormGraphHardParams window(m_gateway);
     ChooseDay(window, QDate(2009, 1, 7));
     window.Reload();
+    QVERIFY(LoadEnded(window));
     QCOMPARE(DensitySlots(window), density);
     QCOMPARE(window.LastLoaded(), Days(QStringLiteral("2009-01-07 ") + lastLoaded));
     QCOMPARE(window.PeriodStart(), Days(QStringLiteral("2009-01-07 07:00:00")));
@@ -183,10 +185,11 @@ void tst_TrendLoading::columnsFeedTheirSeries()
 
     TestDatabase::Exec(QStringLiteral("insert into pu_data (RecMoment, TNK1, PLS, PLSZ, VODA1, URKS, URNS, URNSZ, "
                                       "VODA2) values ('2009-01-07 20:00:00', 11, 12, 13, 14, 15, 16, 17, 18)"));
-    const auto window = MakeWindow(Kind(kind), m_session);
+    const auto window = MakeWindow(Kind(kind), m_gateway);
     ChooseDay(*window, QDate(2009, 1, 7));
     window->ComboBox1()->setCurrentIndex(1);
     window->Reload();
+    QVERIFY(LoadEnded(*window));
     QCOMPARE(window->ShiftNo(), 2);
     const double t = Days(QStringLiteral("2009-01-07 20:00:00"));
     const QHash<QString, double> values{{"TNK1", 11}, {"PLS", 12}, {"PLSZ", 13}, {"VODA1", 14}, {"URKS", 15},
@@ -209,32 +212,39 @@ void tst_TrendLoading::updatesOnlyTheCurrentPeriod()
 {
     for (const QString &row : {QStringLiteral("10:00=1"), QStringLiteral("10:01=2"), QStringLiteral("10:02=3")})
         InsertRow(QStringLiteral("2009-01-07 %1:00").arg(row.left(5)), row.mid(6).toDouble());
-    TFormGraphHardParams window(m_session);
+    TFormGraphHardParams window(m_gateway);
     QDateTime now(QDate(2009, 1, 7), QTime(10, 3, 30));
     window.SetClock([&now] { return now; });
     ChooseDay(window, QDate(2009, 1, 7));
 
     window.TimerUpdateTimer();                                   // tick 1: the pending reload
+
+    QVERIFY(LoadEnded(window));
     QCOMPARE(DensitySlots(window), QStringLiteral("- - 1-3 3 - - - - - - -"));
     InsertRow(QStringLiteral("2009-01-07 10:03:00"), 4);
     InsertRow(QStringLiteral("2009-01-07 10:01:30"), 77);
     window.TimerUpdateTimer();                                   // tick 2: update from 10:01:50
+    QVERIFY(LoadEnded(window));
     QCOMPARE(DensitySlots(window), QStringLiteral("- - 1-3 3 3-4 - - - - - -"));
     QCOMPARE(window.LastLoaded(), Days(QStringLiteral("2009-01-07 10:02:50")));
 
     now = QDateTime(QDate(2009, 1, 7), QTime(10, 3, 40));
     InsertRow(QStringLiteral("2009-01-07 10:04:00"), 5);
     window.TimerUpdateTimer();                                   // tick 3: last sample 50 s old
+    QVERIFY(LoadEnded(window));
     QCOMPARE(window.LastLoaded(), Days(QStringLiteral("2009-01-07 10:02:50")));
 
     ChooseDay(window, QDate(2009, 1, 6));
     QTest::keyClick(&window, Qt::Key_Enter);
+    QVERIFY(LoadEnded(window));
     InsertRow(QStringLiteral("2009-01-07 06:00:00"), 6);
     const TLevelGraph *pls = Chart(window, QStringLiteral("LevelGraphPLS"));
     const double six = Days(QStringLiteral("2009-01-07 06:00:00"));
     window.TimerUpdateTimer();                                   // tick 4: yesterday, no update
+    QVERIFY(LoadEnded(window));
     QCOMPARE(pls->GetPoint(0, six), -1.0);
     window.TimerUpdateTimer();                                   // tick 5: reload
+    QVERIFY(LoadEnded(window));
     QCOMPARE(pls->GetPoint(0, six), 6.0);
     QCOMPARE(window.PeriodDate(), QDate(2009, 1, 6));
 }
@@ -242,13 +252,15 @@ void tst_TrendLoading::updatesOnlyTheCurrentPeriod()
 void tst_TrendLoading::emptyPeriodLeavesEmptyCharts()
 {
     InsertRow(QStringLiteral("2009-01-07 10:00:00"), 50);
-    TFormGraphSuspLevel window(m_session);
+    TFormGraphSuspLevel window(m_gateway);
     ChooseDay(window, QDate(2009, 1, 7));
     window.Reload();
+    QVERIFY(LoadEnded(window));
     const TLevelGraph *levels = Chart(window, QStringLiteral("LevelGraphSuspLevel"));
     QCOMPARE(levels->GetPoint(0, Days(QStringLiteral("2009-01-07 10:00:00"))), 50.0);
     ChooseDay(window, QDate(2009, 1, 8));
     window.Reload();
+    QVERIFY(LoadEnded(window));
     for (TLevelGraph *chart : window.Charts()) {
         QCOMPARE(chart->GetStartTime(), Days(QStringLiteral("2009-01-08 07:00:00")));
         QCOMPARE(SlotText(*chart, 0, 0, 2), QStringLiteral("- - -"));
@@ -268,10 +280,11 @@ void tst_TrendLoading::lowYMaxRaisedToFive()
         ini.WriteFloat(QStringLiteral("LevelGraphTNKLimits"), QStringLiteral("YMax"), 101);
     }
     InsertRow(QStringLiteral("2009-01-07 10:00:00"), 2);
-    TFormGraphHardParams window(m_session);
+    TFormGraphHardParams window(m_gateway);
     QCOMPARE(Chart(window, QStringLiteral("LevelGraphKlapan"))->GetYMax(), 3.0);
     ChooseDay(window, QDate(2009, 1, 7));
     window.Reload();
+    QVERIFY(LoadEnded(window));
     QCOMPARE(Chart(window, QStringLiteral("LevelGraphKlapan"))->GetYMax(), 5.0);
     QCOMPARE(Chart(window, QStringLiteral("LevelGraphTNK"))->GetYMax(), 101.0);
     QCOMPARE(Chart(window, QStringLiteral("LevelGraphPLS"))->GetYMax(), 2501.0);
@@ -295,9 +308,10 @@ void tst_TrendLoading::failuresAreLogged()
     QFETCH(QString, className);
 
     InsertRow(QStringLiteral("2009-01-07 10:00:00"), 42);
-    const auto window = MakeWindow(Kind(kind), m_session);
+    const auto window = MakeWindow(Kind(kind), m_gateway);
     ChooseDay(*window, QDate(2009, 1, 7));
     window->Reload();
+    QVERIFY(LoadEnded(*window));
     const TLevelGraph *chart = window->Charts().first();
     const double ten = Days(QStringLiteral("2009-01-07 10:00:00"));
     QCOMPARE(chart->GetPoint(0, ten), 42.0);
@@ -305,9 +319,11 @@ void tst_TrendLoading::failuresAreLogged()
     TestDatabase::Exec(QStringLiteral("rename table pu_data to pu_data_away"));
     const int errors = ErrorLog().Count();
     window->CheckForUpdates();
+    QVERIFY(LoadEnded(*window));
     QCOMPARE(LastError(), QStringLiteral("Ошибка в %1::CheckForUpdates().").arg(className));
     QCOMPARE(chart->GetPoint(0, ten), 42.0);
     window->Reload();
+    QVERIFY(LoadEnded(*window));
     QCOMPARE(LastError(), QStringLiteral("Ошибка в %1::Reload()").arg(className));
     QCOMPARE(ErrorLog().Count(), errors + 2);
     QVERIFY(window->WaitPanel()->isHidden());
@@ -315,27 +331,30 @@ void tst_TrendLoading::failuresAreLogged()
 
     TestDatabase::Exec(QStringLiteral("rename table pu_data_away to pu_data"));
     window->Reload();
+    QVERIFY(LoadEnded(*window));
     QCOMPARE(ErrorLog().Count(), errors + 2);
     QCOMPARE(chart->GetPoint(0, ten), 42.0);
 }
 
-// The load lets pending events run; Enter pressed meanwhile finds the load running and
-// does nothing. Once the load is over, Enter reloads.
+// The rows are read in the background; Enter pressed meanwhile finds the load running
+// and does nothing. Once the load is over, Enter reloads.
 void tst_TrendLoading::enterDuringReloadDoesNothing()
 {
     InsertMinutes(QStringLiteral("2009-01-07 07:00:00"), 300);
-    TFormGraphHardParams window(m_session);
+    TFormGraphHardParams window(m_gateway);
     ChooseDay(window, QDate(2009, 1, 7));
     QSignalSpy batches(&window, &TFormGraphBase::RowsLoaded);
-    int pressedWhileLoading = 0;
-    QTimer::singleShot(0, &window, [&] {
-        pressedWhileLoading += window.IsLoading() ? 1 : 0;
-        QTest::keyClick(&window, Qt::Key_Return);
-    });
+    QSignalSpy finished(&window, &TFormGraphBase::LoadFinished);
     window.Reload();
-    QCOMPARE(pressedWhileLoading, 1);
-    QCOMPARE(batches.count(), 1);
+    QVERIFY(window.IsLoading());
+    QVERIFY(!window.WaitPanel()->isHidden());
     QTest::keyClick(&window, Qt::Key_Return);
+    QVERIFY(LoadEnded(window));
+    QCOMPARE(batches.count(), 1);
+    QTest::qWait(100);
+    QCOMPARE(finished.count(), 1);
+    QTest::keyClick(&window, Qt::Key_Return);
+    QVERIFY(LoadEnded(window));
     QCOMPARE(batches.count(), 2);
     QCOMPARE(Chart(window, QStringLiteral("LevelGraphPLS"))->GetPoint(0, Days(QStringLiteral("2009-01-07 11:00:30"))),
              241.0);

@@ -5,9 +5,9 @@
 #include "common/programstate.h"
 #include "elements/arrow.h"
 #include "elements/label.h"
-#include "plantdata/dbsession.h"
 #include "reports/formwebprint.h"
 #include "reports/trendreport.h"
+#include "plantdata/plantgateway.h"
 #include "trendtesting.h"
 #include "trends/formgraphdsus.h"
 #include "trends/formgraphhardparams.h"
@@ -46,7 +46,7 @@ private slots:
     void printedPage();
 
 private:
-    DbSession m_session{QStringLiteral("trendprint-test")};
+    PlantGateway m_gateway;
     std::unique_ptr<ProgramFolder> m_folder;
 };
 
@@ -55,15 +55,15 @@ const QDate kPeriodDay(2024, 3, 12);
 
 enum Kind { HardParams, SuspLevel, Dsus };
 
-std::unique_ptr<TFormGraphBase> MakeWindow(Kind kind, DbSession &session)
+std::unique_ptr<TFormGraphBase> MakeWindow(Kind kind, PlantGateway &gateway)
 {
     switch (kind) {
     case HardParams:
-        return std::make_unique<TFormGraphHardParams>(session);
+        return std::make_unique<TFormGraphHardParams>(gateway);
     case SuspLevel:
-        return std::make_unique<TFormGraphSuspLevel>(session);
+        return std::make_unique<TFormGraphSuspLevel>(gateway);
     case Dsus:
-        return std::make_unique<TFormGraphDSUS>(session);
+        return std::make_unique<TFormGraphDSUS>(gateway);
     }
     return {};
 }
@@ -99,6 +99,7 @@ void LoadDay(TFormGraphBase &window)
     SeedRandom(7);
     window.DateTimePicker1()->setDate(kPeriodDay);
     window.Reload();
+    QVERIFY(LoadEnded(window));
     const double start = window.PeriodStart();
     for (TLevelGraph *chart : window.Charts()) {
         for (int series = 0; series < chart->GetGraphCount(); ++series) {
@@ -238,7 +239,7 @@ void tst_TrendPrint::picturesKeysAndValues()
     QFETCH(QStringList, keys);
     QFETCH(QStringList, texts);
 
-    const auto window = MakeWindow(Kind(kind), m_session);
+    const auto window = MakeWindow(Kind(kind), m_gateway);
     LoadDay(*window);
     // Pictures of an earlier print are replaced.
     const QString tempDir = ClientSettings().TempDir + QLatin1Char('/');
@@ -274,7 +275,7 @@ void tst_TrendPrint::picturesKeysAndValues()
 
 void tst_TrendPrint::zoomedWindowPrintsTheFullLayout()
 {
-    const auto window = MakeWindow(HardParams, m_session);
+    const auto window = MakeWindow(HardParams, m_gateway);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     LoadDay(*window);
@@ -293,7 +294,7 @@ void tst_TrendPrint::zoomedWindowPrintsTheFullLayout()
 
 void tst_TrendPrint::unwritablePictureStopsThePrint()
 {
-    const auto window = MakeWindow(Dsus, m_session);
+    const auto window = MakeWindow(Dsus, m_gateway);
     // A folder where the picture file should be.
     QDir().mkpath(ClientSettings().TempDir + "/DIV_pic0.bmp");
     QList<MessageRequest> messages;
@@ -340,7 +341,7 @@ void tst_TrendPrint::printedPage()
     QFETCH(QString, screenshot);
 
     // The size of a maximised trend window on the operator's screen.
-    const auto window = MakeWindow(Kind(kind), m_session);
+    const auto window = MakeWindow(Kind(kind), m_gateway);
     window->resize(1264, 820);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

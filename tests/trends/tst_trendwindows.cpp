@@ -8,7 +8,7 @@
 #include "elements/label.h"
 #include "elements/outfield.h"
 #include "elements/panel.h"
-#include "plantdata/dbsession.h"
+#include "plantdata/plantgateway.h"
 #include "trendtesting.h"
 #include "trends/formgraphdsus.h"
 #include "trends/formgraphhardparams.h"
@@ -57,21 +57,21 @@ private slots:
     void timerIdleWithoutConnection();
 
 private:
-    DbSession m_session{QStringLiteral("trendwindows-test")};
+    PlantGateway m_gateway;
 };
 
 namespace {
 enum Kind { HardParams, SuspLevel, Dsus };
 
-std::unique_ptr<TFormGraphBase> MakeWindow(Kind kind, DbSession &session)
+std::unique_ptr<TFormGraphBase> MakeWindow(Kind kind, PlantGateway &gateway)
 {
     switch (kind) {
     case HardParams:
-        return std::make_unique<TFormGraphHardParams>(session);
+        return std::make_unique<TFormGraphHardParams>(gateway);
     case SuspLevel:
-        return std::make_unique<TFormGraphSuspLevel>(session);
+        return std::make_unique<TFormGraphSuspLevel>(gateway);
     case Dsus:
-        return std::make_unique<TFormGraphDSUS>(session);
+        return std::make_unique<TFormGraphDSUS>(gateway);
     }
     return {};
 }
@@ -121,7 +121,7 @@ void tst_TrendWindows::fullLayout()
     QFETCH(QList<QRect>, geometries);
 
     ProgramFolder folder;
-    const auto window = MakeWindow(Kind(kind), m_session);
+    const auto window = MakeWindow(Kind(kind), m_gateway);
     window->resize(909, height);
     ShowWindow(*window);
     window->LayoutCharts();
@@ -139,7 +139,7 @@ void tst_TrendWindows::fullLayout()
 void tst_TrendWindows::zoomAndRestore()
 {
     ProgramFolder folder;
-    TFormGraphHardParams window(m_session);
+    TFormGraphHardParams window(m_gateway);
     window.resize(909, 549);
     ShowWindow(window);
     window.LayoutCharts();
@@ -168,7 +168,7 @@ void tst_TrendWindows::zoomAndRestore()
 void tst_TrendWindows::fullLayoutWhileZoomed()
 {
     ProgramFolder folder;
-    TFormGraphSuspLevel window(m_session);
+    TFormGraphSuspLevel window(m_gateway);
     window.resize(879, 480);
     ShowWindow(window);
     TLevelGraph *valve = Chart(window, QStringLiteral("LevelGraphKlapan"));
@@ -190,7 +190,7 @@ void tst_TrendWindows::fullLayoutWhileZoomed()
 void tst_TrendWindows::zoomIgnoresUnknownCharts()
 {
     ProgramFolder folder;
-    TFormGraphSuspLevel window(m_session);
+    TFormGraphSuspLevel window(m_gateway);
     window.resize(879, 480);
     ShowWindow(window);
     window.LayoutCharts();
@@ -205,7 +205,7 @@ void tst_TrendWindows::zoomIgnoresUnknownCharts()
 void tst_TrendWindows::resizePlacesButtonsLegendsAndWaitPanel()
 {
     ProgramFolder folder;
-    TFormGraphHardParams window(m_session);
+    TFormGraphHardParams window(m_gateway);
     ShowWindow(window);
     window.resize(1000, 600);
     QTRY_COMPARE(window.width(), 1000);
@@ -225,8 +225,8 @@ void tst_TrendWindows::resizePlacesButtonsLegendsAndWaitPanel()
 void tst_TrendWindows::cursorCoupling()
 {
     ProgramFolder folder;
-    TFormGraphHardParams window(m_session);
-    TFormGraphSuspLevel other(m_session);
+    TFormGraphHardParams window(m_gateway);
+    TFormGraphSuspLevel other(m_gateway);
     window.resize(909, 549);
     ShowWindow(window);
     window.LayoutCharts();
@@ -275,7 +275,7 @@ void tst_TrendWindows::seriesPens()
     QFETCH(QStringList, pens);
 
     ProgramFolder folder;
-    const auto window = MakeWindow(Kind(kind), m_session);
+    const auto window = MakeWindow(Kind(kind), m_gateway);
     for (const QString &line : std::as_const(pens)) {
         const QStringList parts = line.split(QLatin1Char(' '));
         const ElementPen *pen = Chart(*window, parts[0])->GetGraphPen(parts[1].toInt());
@@ -295,7 +295,7 @@ void tst_TrendWindows::legendArrowLookFromSettingsFile()
         ini.WriteInteger(QStringLiteral("ArrowLegend12"), QStringLiteral("Color"), ColorValues::clLime);
         ini.WriteInteger(QStringLiteral("ArrowLegend12"), QStringLiteral("ArrowWidth"), 5);
     }
-    TFormGraphSuspLevel window(m_session);
+    TFormGraphSuspLevel window(m_gateway);
     const auto *arrow = window.findChild<TArrow *>(QStringLiteral("ArrowLegend12"));
     QCOMPARE(arrow->GetConfigName(), window.SettingsFileName());
     QCOMPARE(arrow->GetColor(), ColorValues::clLime);
@@ -308,7 +308,7 @@ void tst_TrendWindows::legendArrowLookFromSettingsFile()
 void tst_TrendWindows::captionFontFromConfig()
 {
     ProgramFolder folder;
-    TFormGraphDSUS window(m_session);
+    TFormGraphDSUS window(m_gateway);
     auto *heading = window.findChild<TLabel *>(QStringLiteral("LabelTop"));
     auto *title = window.findChild<TLabel *>(QStringLiteral("LabelTitle1"));
     const QString designedName = title->GetFont()->GetName();
@@ -335,7 +335,7 @@ void tst_TrendWindows::limitsKeptInSettingsFile()
     ProgramFolder folder;
     const QString file = folder.FilePath(QStringLiteral("config/FormGraphHardParams.INI"));
     {
-        TFormGraphHardParams window(m_session);
+        TFormGraphHardParams window(m_gateway);
         QCOMPARE(window.SettingsFileName(), file);
         QVERIFY(QFileInfo(folder.FilePath(QStringLiteral("config"))).isDir());
         QCOMPARE(Chart(window, QStringLiteral("LevelGraphPLS"))->GetYMin(), 1700.0);
@@ -354,7 +354,7 @@ void tst_TrendWindows::limitsKeptInSettingsFile()
         ini.WriteFloat(QStringLiteral("LevelGraphPLSLimits"), QStringLiteral("YMax"), 2300);
         ini.WriteFloat(QStringLiteral("LevelGraphTNKLimits"), QStringLiteral("YLabelStep"), 50);
     }
-    TFormGraphHardParams window(m_session);
+    TFormGraphHardParams window(m_gateway);
     const TLevelGraph *pls = Chart(window, QStringLiteral("LevelGraphPLS"));
     QCOMPARE(pls->GetYMin(), 1500.5);
     QCOMPARE(pls->GetYMax(), 2300.0);
@@ -365,9 +365,9 @@ void tst_TrendWindows::limitsKeptInSettingsFile()
 void tst_TrendWindows::contextMenuOpensPointWindow()
 {
     ProgramFolder folder;
-    TFormGraphHardParams hardParams(m_session);
-    TFormGraphSuspLevel suspLevel(m_session);
-    TFormGraphDSUS dsus(m_session);
+    TFormGraphHardParams hardParams(m_gateway);
+    TFormGraphSuspLevel suspLevel(m_gateway);
+    TFormGraphDSUS dsus(m_gateway);
     for (TFormGraphBase *window : {static_cast<TFormGraphBase *>(&hardParams), static_cast<TFormGraphBase *>(&suspLevel)}) {
         for (const TLevelGraph *chart : window->Charts()) {
             QCOMPARE(chart->contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -398,7 +398,7 @@ void tst_TrendWindows::contextMenuOpensPointWindow()
 void tst_TrendWindows::pointWindowShowsValuesAtCursor()
 {
     ProgramFolder folder;
-    TFormGraphHardParams window(m_session);
+    TFormGraphHardParams window(m_gateway);
     SetDayInterval(window, QStringLiteral("2009-01-07"));
     const double t = Days(QStringLiteral("2009-01-07 10:00:00"));
     Chart(window, QStringLiteral("LevelGraphTNK"))->AddPoint(0, t, 1234.56, false);
@@ -431,7 +431,7 @@ void tst_TrendWindows::pointWindowShowsValuesAtCursor()
 void tst_TrendWindows::pointWindowHidesWithItsView()
 {
     ProgramFolder folder;
-    TFormGraphSuspLevel window(m_session);
+    TFormGraphSuspLevel window(m_gateway);
     QWidget otherView;
     SetDayInterval(window, QStringLiteral("2009-01-07"));
     window.CmdShowSatelliteClick();
@@ -472,7 +472,7 @@ void tst_TrendWindows::pointWindowSteps()
     QFETCH(int, expected);
 
     ProgramFolder folder;
-    TFormGraphHardParams window(m_session);
+    TFormGraphHardParams window(m_gateway);
     SetDayInterval(window, QStringLiteral("2009-01-07"));
     const double start = Days(QStringLiteral("2009-01-07 07:00:00"));
     for (TLevelGraph *chart : window.Charts())
@@ -490,7 +490,7 @@ void tst_TrendWindows::pointWindowSteps()
 void tst_TrendWindows::dsusReadOut()
 {
     ProgramFolder folder;
-    TFormGraphDSUS window(m_session);
+    TFormGraphDSUS window(m_gateway);
     window.resize(1000, 480);
     ShowWindow(window);
     SetDayInterval(window, QStringLiteral("2009-01-07"));
@@ -523,10 +523,11 @@ void tst_TrendWindows::dsusReadOut()
 void tst_TrendWindows::enterReloadsAndFailureIsLogged()
 {
     ProgramFolder folder;
-    TFormGraphDSUS window(m_session);
+    TFormGraphDSUS window(m_gateway);
     window.ComboBox1()->setCurrentIndex(-1);
     window.DateTimePicker1()->setDate(QDate(2009, 1, 7));
     QTest::keyClick(&window, Qt::Key_Return);
+    QVERIFY(LoadEnded(window));
     QCOMPARE(LastError(), QStringLiteral("Ошибка в TFormGraphDSUS::Reload()"));
     QVERIFY(window.WaitPanel()->isHidden());
     QCOMPARE(window.ComboBox1()->currentIndex(), 2);
@@ -539,10 +540,11 @@ void tst_TrendWindows::enterReloadsAndFailureIsLogged()
 void tst_TrendWindows::timerIdleWithoutConnection()
 {
     ProgramFolder folder;
-    TFormGraphHardParams window(m_session);
+    TFormGraphHardParams window(m_gateway);
     const int errors = ErrorLog().Count();
     for (int tick = 0; tick < 6; ++tick)
         window.TimerUpdateTimer();
+    QVERIFY(!window.IsLoading());
     QCOMPARE(ErrorLog().Count(), errors);
     QCOMPARE(window.Charts().first()->GetStartTime(), 0.0);
 }

@@ -71,8 +71,11 @@ int main(int argc, char *argv[])
                 continue;
             action->trigger();
             // A trend window loads on its timer; the picture needs the data now.
-            if (auto *trends = qobject_cast<TFormGraphBase *>(formMain.ActiveView()))
+            if (auto *trends = qobject_cast<TFormGraphBase *>(formMain.ActiveView())) {
                 trends->Reload();
+                while (trends->IsLoading())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+            }
             for (int i = 0; i < 5; ++i)
                 QCoreApplication::processEvents();
             Save(&formMain, folder, file);

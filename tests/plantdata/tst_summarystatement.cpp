@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "reports/svodstatement.h"
+#include "plantdata/summarystatement.h"
 
 #include <QtTest>
 
-class tst_SvodStatement : public QObject
+class tst_SummaryStatement : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ QDateTime At(const QString &text)
 }
 }
 
-void tst_SvodStatement::periods_data()
+void tst_SummaryStatement::periods_data()
 {
     QTest::addColumn<QDate>("day");
     QTest::addColumn<int>("firstChangeStart");
@@ -52,7 +52,7 @@ void tst_SvodStatement::periods_data()
                        "2009-12-01 08:00:00", "2010-01-01 07:59:59"};
 }
 
-void tst_SvodStatement::periods()
+void tst_SummaryStatement::periods()
 {
     QFETCH(QDate, day);
     QFETCH(int, firstChangeStart);
@@ -66,7 +66,7 @@ void tst_SvodStatement::periods()
         QCOMPARE(actual[i], At(bounds[i]));
 }
 
-void tst_SvodStatement::boundsAreWholeHours()
+void tst_SummaryStatement::boundsAreWholeHours()
 {
     const QString row = SvodRowSelect(1, QStringLiteral("x"),
                                       {At("2009-01-07 07:30:15"), At("2009-01-07 08:10:20")});
@@ -75,7 +75,7 @@ void tst_SvodStatement::boundsAreWholeHours()
     QVERIFY(!row.contains(QLatin1String("08:10")));
 }
 
-void tst_SvodStatement::intervalNameLiteral_data()
+void tst_SummaryStatement::intervalNameLiteral_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("literal");
@@ -85,7 +85,7 @@ void tst_SvodStatement::intervalNameLiteral_data()
     QTest::newRow("empty") << QString() << QStringLiteral("NULL as time_name");
 }
 
-void tst_SvodStatement::intervalNameLiteral()
+void tst_SummaryStatement::intervalNameLiteral()
 {
     QFETCH(QString, name);
     QFETCH(QString, literal);
@@ -93,5 +93,5 @@ void tst_SvodStatement::intervalNameLiteral()
     QVERIFY2(row.startsWith(QStringLiteral("select 2 as NPP, ") + literal), qPrintable(row));
 }
 
-QTEST_APPLESS_MAIN(tst_SvodStatement)
-#include "tst_svodstatement.moc"
+QTEST_APPLESS_MAIN(tst_SummaryStatement)
+#include "tst_summarystatement.moc"

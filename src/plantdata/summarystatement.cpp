@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "svodstatement.h"
+#include "summarystatement.h"
+
+#include "plantstatements.h"
 
 namespace {
 constexpr int kWholeDay = 3;
@@ -38,7 +40,7 @@ SvodPeriods SvodTablePeriods(const QDate &day, int firstChangeStart, int dateInc
 
 QString SvodRowSelect(int number, const QString &name, const Period &period)
 {
-    const QString where = PeriodCondition(period.start, period.end,
+    const QString where = PlantStatements::PeriodCondition(period.start, period.end,
                                           QStringLiteral("yyyy-mm-dd hh:00:00"),
                                           QStringLiteral("yyyy-mm-dd hh:59:59"))
                           + QLatin1Char(' ');

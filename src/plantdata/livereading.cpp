@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#include "livereading.h"
+
+#include "common/datetimedays.h"
+#include "common/formatdatetime.h"
+#include "dbconnection.h"
+#include "plantstatements.h"
+#include "rowtable.h"
+
+#include <cmath>
+
+namespace {
+// The first row's moment in the first column; the zero moment without a row or for a
+// null, which makes the heartbeat's age huge.
+QDateTime FirstMoment(const RowTable &rows, const QString &column)
+{
+    const int index = column.isEmpty() ? 0 : rows.ColumnIndex(column);
+    if (rows.RowCount() == 0 || index < 0 || rows.IsNull(0, index))
+        return ZeroDateTime();
+    const QDateTime moment = rows.Moment(0, index);
+    return moment.isValid() ? moment : ZeroDateTime();
+}
+}
+
+LiveReading LiveReading::Read(DbConnection &connection)
+{
+    LiveReading reading;
+    RowTable rows;
+    if (!connection.Read(PlantStatements::Heartbeat(), {}, &rows, &reading.error))
+        return reading;
+    reading.heartbeatRead = true;
+    reading.heartbeat = FirstMoment(rows, ProcessColumns::kMoment);
+
+    if (!connection.Read(PlantStatements::NewestMoment(), {}, &rows, &reading.error))
+        return reading;
+    const QString newest = FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), FirstMoment(rows, QString()));
+    if (!connection.Read(PlantStatements::NewestRow(), {newest}, &rows, &reading.error))
+        return reading;
+    reading.newestRead = true;
+    reading.hasRow = rows.RowCount() > 0;
+    if (!reading.hasRow)
+        return reading;
+    for (const ProcessColumn &column : ProcessColumns::All()) {
+        const int index = rows.ColumnIndex(column.name);
+        const double value = index < 0 || rows.IsNull(0, index) ? 0.0 : rows.Number(0, index);
+        reading.values[size_t(column.value)] = std::isfinite(value) ? value : 0.0;
+    }
+    return reading;
+}

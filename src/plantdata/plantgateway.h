@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "connectionparams.h"
+#include "constantchange.h"
+#include "dbconnection.h"
+#include "livereading.h"
+#include "plantstatements.h"
+#include "rowtable.h"
+#include "summarystatement.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class DbLane;
+
+// The rows a read brought, or why it failed.
+struct ReadResult
+{
+    bool ok = false;
+    QString error;
+    RowTable rows;
+};
+using ReadHandler = std::function<void(const ReadResult &result)>;
+
+// What became of a set-point request.
+struct WriteOutcome
+{
+    DbConnection::WriteResult result = DbConnection::WriteResult::NotSent;
+    QString error;
+};
+
+// The one database session of the station, the only way to the plant database. Every
+// statement runs on a database thread of its own, never on the thread of the windows:
+// the live refresh and the writes on one connection, the loads of the trend and report
+// windows on another, so that a long load never delays a set point and a hung server
+// holds no more than these two connections. A window asks for rows and gets them,
+// later, in a handler run on its own thread; a handler whose window is gone is not run.
+//
+// The session opens in the background; when the server cannot be reached it says so
+// once and keeps trying (2 s, backing off to 10 s), and becomes connected as soon as
+// the server answers, without a restart.
+class PlantGateway : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PlantGateway(QObject *parent = nullptr);
+    ~PlantGateway() override;
+
+    void Open(const ConnectionParams &params);
+    const ConnectionParams &Params() const { return m_params; }
+    // The session has been established. It stays so when the server goes away later:
+    // the requests then fail, each as its caller handles it.
+    bool Connected() const { return m_connected; }
+    // The first attempt to connect has ended, one way or the other.
+    bool FirstAttemptMade() const { return m_connected || m_openFailureReported; }
+
+    // The heartbeat and the newest process row.
+    void RefreshLive(QObject *receiver, std::function<void(const LiveReading &reading)> done);
+    // The process rows of a trend period; of the browser's period.
+    void LoadProcessRows(const Period &period, QObject *receiver, ReadHandler done);
+    void LoadBrowserRows(const QDateTime &from, const QDateTime &to, QObject *receiver, ReadHandler done);
+    // The events of a period; the newest event moment (one row, one moment, null for an
+    // empty log).
+    void LoadLogRows(const Period &period, QObject *receiver, ReadHandler done);
+    void ReadNewestLogMoment(QObject *receiver, ReadHandler done);
+    // The four rows of the hydrocyclone summary.
+    void LoadSummary(const SvodPeriods &periods, QObject *receiver, ReadHandler done);
+    // The plant constants, and changes of them written in order (stopping at the first
+    // that does not go through).
+    void LoadConstants(QObject *receiver, ReadHandler done);
+    void ApplyConstantChanges(const QList<ConstantChange> &changes, QObject *receiver,
+                              std::function<void(const ConstantsOutcome &outcome)> done);
+    // One set-point request, sent at most once. When it cannot be sent within
+    // kSetPointDeadlineMs (the server is silent, or busy with a refresh that hangs) it
+    // is withdrawn and reported as not sent; a request withdrawn so is never sent later.
+    void SendSetPoint(SetPoint kind, double value, QObject *receiver, std::function<void(const WriteOutcome &)> done);
+    static constexpr int kSetPointDeadlineMs = 10000;
+
+    // Tries to connect with other parameters, on a connection of its own that is closed
+    // again; `done` gets an empty text on success, else why it failed.
+    void TestConnection(const ConnectionParams &params, QObject *receiver,
+                        std::function<void(const QString &error)> done);
+
+signals:
+    void ConnectedChanged(bool connected);
+    // The first attempt to connect failed (reported once; the attempts go on).
+    void OpenFailed(const QString &error);
+
+private:
+    template <class Result>
+    struct Delivery
+    {
+        QPointer<QObject> receiver;
+        std::function<void(const Result &)> done;
+        Result result;
+    };
+
+    // Runs `work` on the lane and hands its result to `done` on this thread.
+    template <class Result>
+    void Submit(DbLane &lane, QObject *receiver, std::function<Result(DbConnection &)> work,
+                std::function<void(const Result &)> done);
+    void Read(DbLane &lane, const QString &statement, QObject *receiver, ReadHandler done);
+    void TryToConnect();
+    void Connecting(const QString &error);
+
+    ConnectionParams m_params;
+    bool m_connected = false;
+    bool m_openFailureReported = false;
+    int m_retryMs = 0;
+    QTimer m_retry;
+    std::unique_ptr<DbLane> m_control;
+    std::unique_ptr<DbLane> m_reports;
+    std::unique_ptr<DbLane> m_probe;
+};
