@@ -11,6 +11,12 @@
 
 #include <cmath>
 
+namespace {
+// More slats than this cover every row of any picture; the cap keeps an absurd count
+// from stalling the paint (or overflowing the count of the drum's slats).
+constexpr int kMaxBlades = 1000;
+}
+
 TBladeWheel::TBladeWheel(QWidget *parent)
     : TPanelElement(parent),
       m_bladePen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
@@ -74,7 +80,7 @@ QList<int> TBladeWheel::SlatRows() const
 QList<int> TBladeWheel::DrumRows() const
 {
     QList<int> rows;
-    const int n = 2 * m_bladeCount;
+    const int n = 2 * std::min(m_bladeCount, kMaxBlades);
     const double h = height();
     const double step = 360.0 / n;
     double a = m_alpha;
@@ -92,10 +98,11 @@ QList<int> TBladeWheel::DrumRows() const
 QList<int> TBladeWheel::RowRows() const
 {
     QList<int> rows;
-    const int n = 2 * m_bladeCount;
+    const int count = std::min(m_bladeCount, kMaxBlades);
+    const int n = 2 * count;
     const double h = height();
     const double offset = double(m_alpha % 360) / 360 * h;
-    const double d = h / m_bladeCount;
+    const double d = h / count;
     double y = h - offset;
     for (int i = 1; i <= n; ++i, y -= d) {
         if (y < -h)

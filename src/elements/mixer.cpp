@@ -10,6 +10,11 @@
 #include <QPainterPath>
 #include <QtMath>
 
+namespace {
+// More blades than this fill the stirrer's circle all the same; the cap keeps an absurd
+// count from stalling the paint.
+constexpr int kMaxBlades = 720;
+}
 
 TMixer::TMixer(QWidget *parent)
     : TPanelElement(parent),
@@ -135,11 +140,12 @@ void TMixer::DrawStirrer(ElementCanvas &canvas) const
     };
     const double b = qDegreesToRadians(m_beta / 2);
     double a = qDegreesToRadians(double(m_alpha));
-    for (int i = 0; i < m_bladeCount; ++i) {
+    const int count = std::min(m_bladeCount, kMaxBlades);
+    for (int i = 0; i < count; ++i) {
         canvas.Line(QPoint(TruncPixel(xc), TruncPixel(yc)), tip(a));
         canvas.MoveTo(tip(a + b).x(), tip(a + b).y());
         for (const double angle : {a + b / 2, a, a - b / 2, a - b})
             canvas.LineTo(tip(angle).x(), tip(angle).y());
-        a += 2 * M_PI / m_bladeCount;
+        a += 2 * M_PI / count;
     }
 }

@@ -8,7 +8,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 // Share of the vertical speed a lump keeps, reversed, when it lands on the back wall.
@@ -20,6 +22,16 @@ struct LumpColors
     int brush;
     int pen;
 };
+
+// The number of steps over which a speed relaxes, WaterK or OwnK truncated toward
+// zero; a factor beyond the int range (or not a number) is held at its end (or 0).
+int RelaxSteps(double factor)
+{
+    if (std::isnan(factor))
+        return 0;
+    return int(std::clamp(std::trunc(factor), double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
+}
 }
 
 TSeparator::TSeparator(QWidget *parent)
@@ -128,8 +140,8 @@ bool TSeparator::NextStep()
 
 bool TSeparator::StepBall(int index)
 {
-    const int nWater = int(std::trunc(m_waterK));
-    const int nOwn = int(std::trunc(m_ownK));
+    const int nWater = RelaxSteps(m_waterK);
+    const int nOwn = RelaxSteps(m_ownK);
     {
         TRockBall &b = m_balls[std::size_t(index)];
         if (b.X > m_bathWidth && b.Y > m_gridHeight) {

@@ -509,7 +509,10 @@ void TLevelGraph::LoadDemoData()
         // turning back at its ends.
         double value = std::clamp(RandG(GetYMin() + span / 2, span / 6), GetYMin(), GetYMax());
         double drift = RandG(step, step / 8);
-        for (double time = GetStartTime(); time < GetStopTime(); time += dataStep) {
+        // Samples past the table's last slot would be dropped: the walk ends there.
+        int sample = 0;
+        for (double time = GetStartTime(); time < GetStopTime() && sample <= LevelTable::kSlotCount;
+             time += dataStep, ++sample) {
             AddPoint(series, time, value, false);
             value += drift;
             if (value > GetYMax() || value < GetYMin())
@@ -748,7 +751,17 @@ void TLevelGraph::PaintXScale(ElementCanvas &canvas, int limitWidth, int picture
 {
     if (!(XPixelsPerPoint() > 0 && m_xLabelStep > 0))
         return;
-    for (double time = FirstXLabelTime(); time < GetStopTime(); time += m_xLabelStep) {
+    if (m_timeAxis.GridFits(m_xLabelStep))
+        PaintTimeGrid(canvas);
+    PaintStartStopLabels(canvas, limitWidth, pictureWidth);
+}
+
+// The line count also ends a step too small to move the time on.
+void TLevelGraph::PaintTimeGrid(ElementCanvas &canvas) const
+{
+    int line = 0;
+    for (double time = FirstXLabelTime(); time < GetStopTime() && line <= LevelTimeAxis::kMaxGridLines;
+         time += m_xLabelStep, ++line) {
         const int x = TruncPixel(TimeToScreenX(time));
         canvas.SetPen(*m_labelNetPen);
         canvas.MoveTo(x, PlotTop());
@@ -759,7 +772,6 @@ void TLevelGraph::PaintXScale(ElementCanvas &canvas, int limitWidth, int picture
         if (m_showLegend)
             PaintLegends(canvas, x, time);
     }
-    PaintStartStopLabels(canvas, limitWidth, pictureWidth);
 }
 
 void TLevelGraph::PaintTimeLabel(ElementCanvas &canvas, int gridX, double time) const

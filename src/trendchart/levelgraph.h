@@ -365,6 +365,7 @@ private:
 
     void PaintBackGround(ElementCanvas &canvas, const QSize &size, bool skipFill) const;
     void PaintXScale(ElementCanvas &canvas, int limitWidth, int pictureWidth) const;
+    void PaintTimeGrid(ElementCanvas &canvas) const;
     void PaintTimeLabel(ElementCanvas &canvas, int gridX, double time) const;
     void PaintLegends(ElementCanvas &canvas, int gridX, double time) const;
     void PaintStartStopLabels(ElementCanvas &canvas, int limitWidth, int pictureWidth) const;

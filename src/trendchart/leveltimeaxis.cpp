@@ -49,6 +49,11 @@ void LevelTimeAxis::Layout(int plotLeft, int plotRight, double labelStep)
     m_firstXLabelTime = CalcStartNetPoint(m_startTime, labelStep);
 }
 
+bool LevelTimeAxis::GridFits(double labelStep) const
+{
+    return labelStep > 0 && (m_stopTime - m_firstXLabelTime) / labelStep <= kMaxGridLines;
+}
+
 double LevelTimeAxis::TimeToIndex(double time) const
 {
     if (time > m_stopTime)

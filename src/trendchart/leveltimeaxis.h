@@ -9,6 +9,9 @@ class LevelTimeAxis
 {
 public:
     static constexpr int kMaxIndex = 3000;
+    // A time grid of more lines than this has more lines than any plot has columns: it
+    // is not drawn, and no drawing of it runs longer.
+    static constexpr int kMaxGridLines = 10000;
 
     double StartTime() const { return m_startTime; }
     void SetStartTime(double time) { m_startTime = time; }
@@ -30,6 +33,9 @@ public:
     int IntervalPointCount() const { return m_intervalPointCount; }
     double XPixelsPerPoint() const { return m_xPixelsPerPoint; }
     double FirstXLabelTime() const { return m_firstXLabelTime; }
+    // Whether the time grid of the given step, from FirstXLabelTime up to the stop, has
+    // at most kMaxGridLines lines.
+    bool GridFits(double labelStep) const;
 
     // The slot index of a moment as a double, 0..3000; before the start 0, after the
     // stop 3000. The slot of a moment is this index truncated.

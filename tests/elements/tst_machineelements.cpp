@@ -1,29 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
 #include "common/messageboxes.h"
-#include "common/normalrandom.h"
-#include "elements/anitrans.h"
-#include "elements/columnmixer.h"
-#include "elements/ebm.h"
-#include "elements/element.h"
 #include "elements/elementregistry.h"
 #include "elements/flake.h"
-#include "elements/gflake.h"
 #include "elements/layoutloader.h"
 #include "elements/machineelements.h"
-#include "elements/pandus.h"
 #include "elements/poligon.h"
 #include "elements/pump.h"
-#include "elements/skat.h"
-#include "elements/watercircle.h"
-#include "renderedelement.h"
+#include "elementsamples.h"
 
 #include <QLabel>
-#include <QMetaProperty>
 #include <QtTest>
 
-#include <functional>
-#include <limits>
+using namespace ElementSamples;
 
 namespace {
 const QStringList kClasses = {
@@ -31,140 +20,6 @@ const QStringList kClasses = {
     QStringLiteral("TColumnMixer"), QStringLiteral("TAniTrans"), QStringLiteral("TFlake"),
     QStringLiteral("TGFlake"),   QStringLiteral("TSkat"),        QStringLiteral("TPandus"),
     QStringLiteral("TWaterCircle")};
-
-// Feeds the mixer the way the diagram does: a lump every sixth tick, all stepped.
-void RunMixer(TColumnMixer &mixer, int ticks)
-{
-    SeedRandom(7);
-    for (int tick = 0; tick < ticks; ++tick) {
-        mixer.NextStep();
-        if (tick % 6 == 3) {
-            TRockBall ball;
-            ball.R = RandG(4, 0.2);
-            ball.X = 100 - 3 * ball.R;
-            ball.Y = 100 - ball.R - 2;
-            ball.VX = RandG(-6, 1.5);
-            ball.VY = RandG(-2, 0.3);
-            ball.Kind = RandG(0, 1) > 0 ? TRockBall::Coal : TRockBall::Rock;
-            mixer.AddBall(&ball);
-        }
-    }
-    mixer.UpdateChanges();
-}
-
-// Each element as the diagram sets it up.
-using Setup = std::function<void(QWidget *)>;
-struct Sample
-{
-    QString className;
-    Setup diagram;
-};
-
-QList<Sample> Samples()
-{
-    return {
-        {QStringLiteral("TPump"), [](QWidget *w) { w->resize(50, 50); }},
-        {QStringLiteral("TPoligon"),
-         [](QWidget *w) {
-             w->resize(40, 90);
-             static_cast<TPoligon *>(w)->GetPointList()->SetLines(
-                 {QStringLiteral("0; 0"), QStringLiteral("99; 35"), QStringLiteral("99; 65"),
-                  QStringLiteral("0;99")});
-         }},
-        {QStringLiteral("TEBM"),
-         [](QWidget *w) {
-             auto *ebm = static_cast<TEBM *>(w);
-             ebm->resize(110, 125);
-             ebm->GetRotorPen()->SetColor(ColorValues::clNavy);
-             ebm->GetRotorPen()->SetWidth(2);
-             ebm->SetRotorXC(55);
-             ebm->SetBladeCount(8);
-             ebm->SetIntR(5);
-             ebm->SetBladeAngle(20);
-             ebm->GetStatorPoints()->SetLines(
-                 {QStringLiteral("10; 45"), QStringLiteral("10; 80"), QStringLiteral("20; 80"),
-                  QStringLiteral("20; 60"), QStringLiteral("40; 99"), QStringLiteral("55; 75"),
-                  QStringLiteral("70; 99"), QStringLiteral("90; 60"), QStringLiteral("99; 60"),
-                  QStringLiteral("99; 20"), QStringLiteral("90; 20"), QStringLiteral("90; 40"),
-                  QStringLiteral("30; 40"), QStringLiteral("30; 35")});
-         }},
-        {QStringLiteral("TColumnMixer"),
-         [](QWidget *w) {
-             auto *mixer = static_cast<TColumnMixer *>(w);
-             mixer->resize(125, 185);
-             mixer->SetColor(ColorValues::clBlack);
-             mixer->GetBackBrush()->SetColor(ColorValues::clGray);
-             mixer->GetWaterBrush()->SetColor(ColorValues::clAqua);
-             mixer->GetPen()->SetColor(ColorValues::clNavy);
-             mixer->SetFlakeBottom(40);
-             mixer->SetConusWidth(50);
-             mixer->SetConusLeft(30);
-             mixer->SetWaterLevel(80);
-             mixer->SetSpeedK(0.25);
-             RunMixer(*mixer, 60);
-         }},
-        {QStringLiteral("TAniTrans"),
-         [](QWidget *w) {
-             auto *conveyor = static_cast<TAniTrans *>(w);
-             conveyor->resize(181, 50);
-             conveyor->SetVirtW(150);
-             conveyor->SetVirtH(50);
-             conveyor->SetX1(15);
-             conveyor->SetY1(25);
-             conveyor->SetX2(165);
-             conveyor->SetY2(25);
-             conveyor->SetR(8);
-             conveyor->SetIntR(4);
-             conveyor->SetRk(10.5);     // a feed of 51 t/h
-             conveyor->SetScoopCount(10);
-             conveyor->SetScoopLH(5);
-             conveyor->SetShowCoal(true);
-             conveyor->SetBladeCount(6);
-             conveyor->SetPosition(37);
-         }},
-        {QStringLiteral("TFlake"),
-         [](QWidget *w) {
-             auto *flake = static_cast<TFlake *>(w);
-             flake->resize(180, 158);
-             flake->SetColor(ColorValues::clBlack);
-             flake->GetPen()->SetColor(ColorValues::clBlue);
-             flake->GetWaterBrush()->SetColor(ColorValues::clRed);
-             flake->GetBackBrush()->SetColor(ColorValues::clGray);
-             flake->SetX2(75);
-             flake->SetY2(70);
-             flake->SetWaterLevel(35);
-         }},
-        {QStringLiteral("TGFlake"),
-         [](QWidget *w) {
-             auto *tank = static_cast<TGFlake *>(w);
-             tank->resize(73, 89);
-             tank->SetColor(ColorValues::clBlack);
-             tank->GetWaterBrush()->SetColor(ColorValues::clAqua);
-             tank->GetPen()->SetColor(ColorValues::clNavy);
-             tank->GetBackBrush()->SetColor(ColorValues::clGray);
-             tank->SetWaterLevel(70);
-         }},
-        {QStringLiteral("TSkat"),
-         [](QWidget *w) {
-             w->resize(37, 35);
-             static_cast<TSkat *>(w)->SetColor(ColorValues::clBlack);
-         }},
-        {QStringLiteral("TPandus"),
-         [](QWidget *w) {
-             auto *ramp = static_cast<TPandus *>(w);
-             ramp->resize(100, 75);
-             ramp->SetH1(20);
-             ramp->SetL1(72);
-         }},
-        {QStringLiteral("TWaterCircle"),
-         [](QWidget *w) {
-             auto *spray = static_cast<TWaterCircle *>(w);
-             spray->SetR1(4);
-             spray->SetR2(6);
-             spray->SetWaterColor(ColorValues::clAqua);
-         }},
-    };
-}
 
 // The name of the class's mirror property, or empty when it has none.
 QByteArray MirrorProperty(const QWidget *element)
@@ -197,7 +52,6 @@ private slots:
     void groupColourTargets_data();
     void groupColourTargets();
     void layoutSetsProperties();
-    void anyValueOfAPropertyIsDrawn();
     void gallery();
 };
 
@@ -283,48 +137,6 @@ void tst_MachineElements::layoutSetsProperties()
     QCOMPARE(mixer->GetSpeedK(), 0.25);
 }
 
-void tst_MachineElements::anyValueOfAPropertyIsDrawn()
-{
-    // Extreme values of every number and flag an element publishes are stored and drawn
-    // without a crash or a stalled paint.
-    const QList<QVariant> ints = {std::numeric_limits<int>::min(), -1, 0, 1, 1000,
-                                  std::numeric_limits<int>::max()};
-    const QList<QVariant> doubles = {-1e300, -1.0, 0.0, 0.5, 1e300,
-                                     std::numeric_limits<double>::quiet_NaN(),
-                                     std::numeric_limits<double>::infinity(),
-                                     -std::numeric_limits<double>::infinity()};
-    const QSet<QByteArray> skipped = {"Left", "Top", "Width", "Height", "Tag", "Visible"};
-    for (const Sample &sample : Samples()) {
-        std::unique_ptr<QWidget> probe(ElementRegistry::Create(sample.className, nullptr));
-        const QMetaObject *meta = probe->metaObject();
-        // The element library's own properties, not those of QWidget.
-        for (int i = TElement::staticMetaObject.propertyOffset(); i < meta->propertyCount(); ++i) {
-            const QMetaProperty property = meta->property(i);
-            const int type = property.metaType().id();
-            const QList<QVariant> *values = type == QMetaType::Int      ? &ints
-                                            : type == QMetaType::Double ? &doubles
-                                                                        : nullptr;
-            if (!values && type != QMetaType::Bool)
-                continue;
-            if (skipped.contains(property.name()))
-                continue;
-            std::unique_ptr<QWidget> element(ElementRegistry::Create(sample.className, nullptr));
-            sample.diagram(element.get());
-            const QList<QVariant> flags = {true, false};
-            for (const QVariant &value : values ? *values : flags) {
-                QVERIFY2(element->setProperty(property.name(), value),
-                         qPrintable(sample.className + QLatin1Char('.')
-                                    + QLatin1String(property.name())));
-                if (auto *mixer = qobject_cast<TColumnMixer *>(element.get()))
-                    RunMixer(*mixer, 12);
-                const QImage image = RenderElement(element.get());
-                QVERIFY2(!image.isNull(), qPrintable(sample.className + QLatin1Char('.')
-                                                     + QLatin1String(property.name())));
-            }
-        }
-    }
-}
-
 void tst_MachineElements::gallery()
 {
     // Every element at the diagram's size and at its default size, plain and mirrored,
@@ -346,7 +158,7 @@ void tst_MachineElements::gallery()
     const int margin = 12;
     int y = margin;
     int sheetWidth = 0;
-    for (const Sample &sample : Samples()) {
+    for (const Sample &sample : MachineSamples()) {
         QLabel *caption = Caption(sample.className, &sheet);
         caption->move(margin, y);
         int x = margin + 110;

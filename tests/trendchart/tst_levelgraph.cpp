@@ -161,6 +161,8 @@ private slots:
     void valueGridLines();
     void timeGridLines_data();
     void timeGridLines();
+    void timeGridTooFineIsNotDrawn_data();
+    void timeGridTooFineIsNotDrawn();
     void legends();
     void cursorAndWindowLimits();
     void failedRegionKeepsPicture();
@@ -747,6 +749,30 @@ void tst_LevelGraph::timeGridLines()
         expected.append(30 + (hour - 7) * 60);
     QCOMPARE(ColumnsWithColor(image, chart.PlotTop() + 5, kGreen), expected);
     // The start label 07:00 stands at the left edge, under the plot.
+    QVERIFY(CountInk(image, QRect(0, chart.PlotBottom() + 1, 40, 14), Dark) > 0);
+}
+
+void tst_LevelGraph::timeGridTooFineIsNotDrawn_data()
+{
+    QTest::addColumn<double>("step");
+    QTest::newRow("0.2 s over a day") << 0.2 * kSecond;
+    QTest::newRow("too small to move the time on") << 1e-300;
+}
+
+// The printed picture draws whatever step the chart holds: a grid of more lines than
+// the plot has columns is left out (it would cost hundreds of thousands of lines, or
+// never end), and the start label still stands.
+void tst_LevelGraph::timeGridTooFineIsNotDrawn()
+{
+    QFETCH(double, step);
+
+    TLevelGraph chart;
+    Arrange(chart, 1439, 200, 1439, 0, 100);
+    chart.SetStopTime(At(6, 6, 59, 59));
+    chart.SetXLabelStep(step);
+    chart.SetMinXLabel(true);
+    const QImage image = chart.ExportImage(chart.width(), chart.height(), false);
+    QCOMPARE(ColumnsWithColor(image, chart.PlotTop() + 5, kGreen), QList<int>());
     QVERIFY(CountInk(image, QRect(0, chart.PlotBottom() + 1, 40, 14), Dark) > 0);
 }
 
