@@ -152,7 +152,8 @@ void TArrow::BubbleStep(bool fromChain)
         if (moved <= length)
             positions.append(moved);
     }
-    if (m_bubbleSource && !fromChain && !positions.isEmpty() && positions.last() > m_bubbleInterval)
+    if (m_bubbleSource && !fromChain && !positions.isEmpty() && positions.last() > m_bubbleInterval
+        && positions.size() < kMaxBubbles)
         positions.append(-m_bubbleLen);
     SetBubblePositions(positions);
     update(BubbleTrack(shape));

@@ -32,6 +32,10 @@ class TArrow : public TGraphicElement
     Q_PROPERTY(bool BubbleSource READ GetBubbleSource WRITE SetBubbleSource)
 
 public:
+    // More bubbles than this cover any pipe all the same; a source whose bubbles do not
+    // move on (a speed of 0 or less) stops adding them there.
+    static constexpr int kMaxBubbles = 1000;
+
     // Where the arrow lies in a control of a given size.
     struct Shape
     {

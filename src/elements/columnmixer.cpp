@@ -124,7 +124,7 @@ void TColumnMixer::SetRockColor(int color)
 
 bool TColumnMixer::AddBall(const TRockBall *ball)
 {
-    if (!ball)
+    if (!ball || m_balls.size() >= std::size_t(kMaxBalls))
         return false;
     m_balls.push_back(*ball);
     return true;

@@ -45,6 +45,8 @@ class TColumnMixer : public TPanelElement
     Q_PROPERTY(double WaterSpeedK READ GetWaterSpeedK WRITE SetWaterSpeedK)
 
 public:
+    static constexpr int kMaxBalls = 500;
+
     explicit TColumnMixer(QWidget *parent = nullptr);
 
     ElementBrush *GetBackBrush() const { return m_backBrush; }
@@ -91,7 +93,9 @@ public:
     double GetWaterSpeedK() const { return m_motion.WaterSpeedK; }
     void SetWaterSpeedK(double value) { m_motion.WaterSpeedK = value; }
 
-    // Appends a copy of the lump; false for no lump. No repaint.
+    // Appends a copy of the lump; false for no lump, or when kMaxBalls lumps are in the
+    // mixer already (lumps that never leave, at a speed of 0, cannot pile up without end).
+    // No repaint.
     bool AddBall(const TRockBall *ball);
     // Removes the lump at the index; false for an index off the list.
     bool DeleteBall(int index);

@@ -103,7 +103,7 @@ void TSeparator::SetWaterLevel(double value)
 
 bool TSeparator::AddBall(const TRockBall *ball)
 {
-    if (!ball)
+    if (!ball || m_balls.size() >= std::size_t(kMaxBalls))
         return false;
     m_balls.push_back(*ball);
     return true;

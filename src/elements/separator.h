@@ -55,6 +55,8 @@ class TSeparator : public TPanelElement
     Q_PROPERTY(double WaterLevel READ GetWaterLevel WRITE SetWaterLevel)
 
 public:
+    static constexpr int kMaxBalls = 500;
+
     explicit TSeparator(QWidget *parent = nullptr);
 
     int GetWaterColor() const { return m_waterColor; }
@@ -113,7 +115,9 @@ public:
     double GetWaterLevel() const { return m_waterLevel; }
     void SetWaterLevel(double value);
 
-    // Appends a copy of the lump; false for no lump. No repaint.
+    // Appends a copy of the lump; false for no lump, or when kMaxBalls lumps are in the
+    // bath already (lumps that never leave, at a speed of 0, cannot pile up without end).
+    // No repaint.
     bool AddBall(const TRockBall *ball);
     // Removes the lump at the index; false for an index off the list.
     bool DeleteBall(int index);

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace ColorValues;
 
 namespace {
@@ -42,6 +44,7 @@ private slots:
     void movingBubblesLeaveTextBesideThePipeAlone();
     void movingBubblesLeaveNoTrace();
     void sourceEmitsBubbles();
+    void bubblesThatStandStillStopTheSource();
     void bubbleIsHandedToNextArrowOnce();
     void chainParametersComeFromHead();
     void ringChainDoesNotHang();
@@ -244,6 +247,19 @@ void tst_Arrow::sourceEmitsBubbles()
         arrow.BubbleStep();
         QCOMPARE(arrow.GetBubbleList()->GetLines(), lines);
     }
+}
+
+void tst_Arrow::bubblesThatStandStillStopTheSource()
+{
+    // Bubbles that never move on, from a source whose interval is always passed: the
+    // list stops growing at the cap instead of growing with every step.
+    TArrow arrow;
+    arrow.SetBubbleSource(true);
+    arrow.SetBubbleSpeed(0);
+    arrow.SetBubbleInterval(std::numeric_limits<int>::min());
+    for (int step = 0; step < TArrow::kMaxBubbles + 10; ++step)
+        arrow.BubbleStep();
+    QCOMPARE(arrow.GetBubbleList()->Count(), TArrow::kMaxBubbles);
 }
 
 void tst_Arrow::bubbleIsHandedToNextArrowOnce()

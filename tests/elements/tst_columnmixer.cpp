@@ -88,6 +88,7 @@ private slots:
     void suspensionPixels();
     void leavingLumpDoesNotSkipTheNext();
     void badRecordsAreRefused();
+    void lumpsThatStandStillStopAtTheCap();
     void bubbleIsRedWithAquaRim();
     void mirrorMovesTheLumps();
 };
@@ -277,6 +278,19 @@ void tst_ColumnMixer::badRecordsAreRefused()
     QCOMPARE(mixer.BallCount(), 1);
     QVERIFY(mixer.DeleteBall(0));
     QCOMPARE(mixer.BallCount(), 0);
+}
+
+void tst_ColumnMixer::lumpsThatStandStillStopAtTheCap()
+{
+    // At a speed of 0 no lump leaves, while the diagram adds one every few ticks.
+    TColumnMixer mixer;
+    mixer.SetSpeedK(0);
+    const TRockBall ball = Lump(55, 60, 4, 0, 0);
+    for (int lump = 0; lump < TColumnMixer::kMaxBalls; ++lump)
+        QVERIFY(mixer.AddBall(&ball));
+    mixer.NextStep();
+    QVERIFY(!mixer.AddBall(&ball));
+    QCOMPARE(mixer.BallCount(), TColumnMixer::kMaxBalls);
 }
 
 void tst_ColumnMixer::bubbleIsRedWithAquaRim()

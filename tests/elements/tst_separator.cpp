@@ -113,6 +113,19 @@ private slots:
         QCOMPARE(held.VY, 0.0);
     }
 
+    void lumpsThatStandStillStopAtTheCap()
+    {
+        // At a speed of 0 no lump leaves, while the diagram adds one every few ticks.
+        TSeparator separator;
+        separator.SetSpeedK(0);
+        const TRockBall coal = Lump(30, 20, 2, TRockBall::Coal, 0, 0);
+        for (int lump = 0; lump < TSeparator::kMaxBalls; ++lump)
+            QVERIFY(separator.AddBall(&coal));
+        separator.NextStep();
+        QVERIFY(!separator.AddBall(&coal));
+        QCOMPARE(separator.GetBallCount(), TSeparator::kMaxBalls);
+    }
+
     void handOverToTheNextSeparator()
     {
         TSeparator first;
