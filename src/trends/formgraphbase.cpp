@@ -160,6 +160,19 @@ void TFormGraphBase::FillChartList()
     CreateZoomButtons();
 }
 
+bool TFormGraphBase::SeriesOf(ProcessValue value, int *chart, int *series) const
+{
+    for (int k = 0; k < m_spec.charts.size(); ++k) {
+        const qsizetype found = m_spec.charts.at(k).columns.indexOf(value);
+        if (found >= 0) {
+            *chart = k;
+            *series = int(found);
+            return true;
+        }
+    }
+    return false;
+}
+
 void TFormGraphBase::CreateZoomButtons()
 {
     m_zoomButtons.fill(nullptr, m_charts.size());

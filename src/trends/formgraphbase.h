@@ -77,6 +77,8 @@ public:
     ~TFormGraphBase() override;
 
     const QList<TLevelGraph *> &Charts() const { return m_charts; }
+    // The chart (index in the chart list) and series that draw a process value.
+    bool SeriesOf(ProcessValue value, int *chart, int *series) const;
     QDateEdit *DateTimePicker1() const { return m_dateTimePicker1; }
     QComboBox *ComboBox1() const { return m_comboBox1; }
     TPanel *WaitPanel() const { return m_waitPanel; }

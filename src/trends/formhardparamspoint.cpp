@@ -9,10 +9,10 @@ TFormPointBase::Spec HardParamsPointSpec()
     spec.layoutFile = QStringLiteral(":/layouts/FormHardParamsPoint.json");
     spec.clientSize = QSize(373, 163);
     spec.fields = {
-        {QStringLiteral("OutFieldVAL00"), 0, 0},
-        {QStringLiteral("OutFieldVAL10"), 1, 0},
-        {QStringLiteral("OutFieldVAL11"), 1, 1},
-        {QStringLiteral("OutFieldVAL20"), 2, 0},
+        {QStringLiteral("OutFieldVAL00"), ProcessValue::TNK1},
+        {QStringLiteral("OutFieldVAL10"), ProcessValue::PLS},
+        {QStringLiteral("OutFieldVAL11"), ProcessValue::PLSZ},
+        {QStringLiteral("OutFieldVAL20"), ProcessValue::VODA1},
     };
     spec.butGoLeft = QRect(302, 128, 30, 25);
     spec.butGoRight = QRect(337, 128, 27, 25);

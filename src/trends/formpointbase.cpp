@@ -44,8 +44,14 @@ TFormPointBase::TFormPointBase(TFormGraphBase *owner, const Spec &spec)
     setFixedSize(spec.clientSize);
 
     LoadWindowLayout(this, spec.layoutFile);
-    for (const Field &field : spec.fields)
-        m_fields.append({LayoutElement<TOutField>(this, field.name), field});
+    for (const Field &field : spec.fields) {
+        int chart = 0;
+        int series = 0;
+        if (!owner->SeriesOf(field.value, &chart, &series))
+            qFatal("%s shows %s, which no chart of its window draws", qPrintable(spec.name),
+                   qPrintable(ProcessColumns::Name(field.value)));
+        m_fields.append({LayoutElement<TOutField>(this, field.name), chart, series});
+    }
     m_outFieldDateTime = LayoutElement<TOutField>(this, QStringLiteral("OutFieldDateTime"));
     connect(StepButton(this, QStringLiteral("ButGoLeft"), Qt::LeftArrow, QStringLiteral("На минуту назад"),
                        spec.butGoLeft),
@@ -71,10 +77,10 @@ void TFormPointBase::Timer1Timer()
     }
     const QList<TLevelGraph *> &charts = m_owner->Charts();
     const double t = charts.first()->GetCursorTime();
-    for (const auto &[outField, field] : std::as_const(m_fields)) {
-        const TLevelGraph *chart = charts.at(field.chart);
-        outField->SetOutValue(chart->GetPoint(field.series, t));
-        outField->SetPen(chart->GetGraphPen(field.series));
+    for (const Shown &shown : std::as_const(m_fields)) {
+        const TLevelGraph *chart = charts.at(shown.chart);
+        shown.field->SetOutValue(chart->GetPoint(shown.series, t));
+        shown.field->SetPen(chart->GetGraphPen(shown.series));
     }
     const QString moment = FormatDateTime(QStringLiteral("dd.mm.yyyy hh:nn:ss"), t);
     m_outFieldDateTime->SetCaption(moment);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "plantdata/processcolumns.h"
+
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -21,13 +23,12 @@ class TFormPointBase : public QWidget
     Q_OBJECT
 
 public:
-    // A value field of the layout and the chart (index in the trend window's chart
-    // list) and series it shows.
+    // A value field of the layout and the process value it shows, read from the chart
+    // series of the trend window that the value feeds.
     struct Field
     {
         QString name;
-        int chart;
-        int series;
+        ProcessValue value;
     };
     struct Spec
     {
@@ -53,7 +54,13 @@ private:
     void StepCursors(int direction);
 
     TFormGraphBase *m_owner;
-    QList<QPair<TOutField *, Field>> m_fields;
+    struct Shown
+    {
+        TOutField *field;
+        int chart;
+        int series;
+    };
+    QList<Shown> m_fields;
     TOutField *m_outFieldDateTime;
     QTimer *m_timer1;
 };

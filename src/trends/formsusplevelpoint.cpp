@@ -9,10 +9,10 @@ TFormPointBase::Spec SuspLevelPointSpec()
     spec.layoutFile = QStringLiteral(":/layouts/FormSuspLevelPoint.json");
     spec.clientSize = QSize(306, 163);
     spec.fields = {
-        {QStringLiteral("OutFieldVAL10"), 0, 0},
-        {QStringLiteral("OutFieldVAL11"), 0, 1},
-        {QStringLiteral("OutFieldVAL12"), 0, 2},
-        {QStringLiteral("OutFieldVAL20"), 1, 0},
+        {QStringLiteral("OutFieldVAL10"), ProcessValue::URKS},
+        {QStringLiteral("OutFieldVAL11"), ProcessValue::URNS},
+        {QStringLiteral("OutFieldVAL12"), ProcessValue::URNSZ},
+        {QStringLiteral("OutFieldVAL20"), ProcessValue::VODA2},
     };
     spec.butGoLeft = QRect(235, 130, 30, 25);
     spec.butGoRight = QRect(270, 130, 27, 25);

@@ -183,16 +183,27 @@ private slots:
         TestDatabase::StartServer();
     }
 
-    // The server's process frozen for 30 s: its connections stay open and silent.
-    void serverHangsForHalfAMinute()
+    void serverAwayForHalfAMinute_data()
     {
+        QTest::addColumn<bool>("frozen");
+        // The process frozen (SIGSTOP): connections stay open and silent; the loads asked
+        // for meanwhile wait and end when it goes on.
+        QTest::newRow("server hangs") << true;
+        // The server stopped: connections are refused; the loads fail at once, and the
+        // browser, loaded by the operator's own hand, says why.
+        QTest::newRow("server stopped") << false;
+    }
+
+    void serverAwayForHalfAMinute()
+    {
+        QFETCH(bool, frozen);
         RunningStation station(10.0);
         TFormMain &form = station.form;
         station.LoadEveryWindow();
         EventLoopWatch watch;
         BeepsPerTick beeps(form);
 
-        QVERIFY(TestDatabase::PauseServer());
+        QVERIFY(frozen ? TestDatabase::PauseServer() : RunOffTheGuiThread(&TestDatabase::StopServer));
         QElapsedTimer away;
         away.start();
         beeps.counting = true;
@@ -204,8 +215,8 @@ private slots:
         QCOMPARE(ShownDensity(form), 0.0);
         QVERIFY(!Diagram(form)->Running());
 
-        // The operator asks for a set point while the server hangs: it is reported as
-        // not sent once its time is up, and the window answers meanwhile.
+        // The operator asks for a set point meanwhile: it is reported as not sent (once
+        // its time is up, when the server hangs), and the window answers all along.
         station.person.Type(QStringLiteral("1500"));
         form.Action(QStringLiteral("ActionSetPLSZ"))->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(SetPointBoxes(station.person).size(), 1, PlantGateway::kSetPointDeadlineMs + 2000);
@@ -215,26 +226,28 @@ private slots:
 
         QTest::qWait(int(kOutageMs - away.elapsed()));
         beeps.counting = false;
-        QVERIFY(TestDatabase::ResumeServer());
+        QVERIFY(frozen ? TestDatabase::ResumeServer() : RunOffTheGuiThread(&TestDatabase::StartServer));
         QElapsedTimer back;
         back.start();
         QTRY_VERIFY_WITH_TIMEOUT(LinkIs(form, ColorValues::clGreen) && ShownDensity(form) > 0, 4 * kBackWithinMs);
         const qint64 liveAfter = back.elapsed();
         QVERIFY(EveryLoadEnded(form));
-        qInfo("link red %lld ms after the server froze; green with the diagram live %lld ms after it went on; "
-              "beeps per refresh tick while away %s; longest gap between 50 ms ticks %lld ms",
-              redAfter, liveAfter, qPrintable(QString::number(beeps.ticks.size())), watch.LongestGap());
+        qInfo("link red %lld ms after the server went away; green with the diagram live %lld ms after it "
+              "returned; longest gap between 50 ms ticks %lld ms",
+              redAfter, liveAfter, watch.LongestGap());
         QVERIFY2(redAfter <= kRedWithinMs, qPrintable(QString::number(redAfter)));
         QVERIFY2(liveAfter <= kBackWithinMs, qPrintable(QString::number(liveAfter)));
         QVERIFY2(watch.LongestGap() < kLongestGapMs, qPrintable(QString::number(watch.LongestGap())));
-        // A refresh that hangs beeps at every tick after the one that asked for it.
+        // A refresh that fails or hangs beeps at every tick after the one that asked for it.
         QVERIFY(beeps.ticks.size() >= kOutageMs / 1000 - 5);
         QCOMPARE(beeps.ticks.mid(1), QList<int>(beeps.ticks.size() - 1, 1));
+        const QStringList baseViewBoxes = station.person.MessagesFrom(QStringLiteral("TFormBaseView"));
+        QCOMPARE(baseViewBoxes.size(), frozen ? 0 : 1);
 
         WindowsTakeNewRows(form, station.loadedBefore);
 
-        // The request made during the hang was not written, then or later; one made now
-        // is written once.
+        // The request made while the server was away was not written, then or later; one
+        // made now is written once.
         QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector")), 0);
         station.person.Type(QStringLiteral("1510"));
         form.Action(QStringLiteral("ActionSetPLSZ"))->trigger();
@@ -244,65 +257,9 @@ private slots:
         QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector where _PLSZ = 1510")), 1);
         QCOMPARE(Scalar(QStringLiteral("select count(*) - count(distinct RecMoment) from pu_data")), 0);
         QCOMPARE(SetPointBoxes(station.person).size(), 1);
-        QCOMPARE(station.person.Messages().size(),
-                 SetPointBoxes(station.person).size() + LogRefreshBoxes(station.person).size());
-        QVERIFY2(watch.LongestGap() < kLongestGapMs, qPrintable(QString::number(watch.LongestGap())));
-    }
-
-    // The server stopped for 30 s: connections are refused.
-    void serverAwayForHalfAMinute()
-    {
-        RunningStation station(10.0);
-        TFormMain &form = station.form;
-        station.LoadEveryWindow();
-        EventLoopWatch watch;
-        BeepsPerTick beeps(form);
-
-        QVERIFY(RunOffTheGuiThread(&TestDatabase::StopServer));
-        QElapsedTimer away;
-        away.start();
-        beeps.counting = true;
-        QTRY_VERIFY_WITH_TIMEOUT(LinkIs(form, ColorValues::clRed), 2 * kRedWithinMs);
-        const qint64 redAfter = away.elapsed();
-        QTest::qWait(200);
-        QCOMPARE(ShownDensity(form), 0.0);
-
-        // A set point asked for meanwhile finds no server: the error box.
-        station.person.Type(QStringLiteral("1500"));
-        form.Action(QStringLiteral("ActionSetPLSZ"))->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(SetPointBoxes(station.person).size(), 1, PlantGateway::kSetPointDeadlineMs + 2000);
-        QVERIFY(SetPointBoxes(station.person).first().startsWith(QStringLiteral("Ошибка: ")));
-        // The other windows' loads fail quietly, as their own timers would.
-        StartEveryLoad(form);
-        QVERIFY(EveryLoadEnded(form));
-        const QStringList baseViewBoxes = station.person.MessagesFrom(QStringLiteral("TFormBaseView"));
-        QCOMPARE(baseViewBoxes.size(), 1);   // the browser's load is the operator's own: it says why
-
-        QTest::qWait(int(kOutageMs - away.elapsed()));
-        beeps.counting = false;
-        QVERIFY(RunOffTheGuiThread(&TestDatabase::StartServer));
-        QElapsedTimer back;
-        back.start();
-        QTRY_VERIFY_WITH_TIMEOUT(LinkIs(form, ColorValues::clGreen) && ShownDensity(form) > 0, 4 * kBackWithinMs);
-        const qint64 liveAfter = back.elapsed();
-        qInfo("link red %lld ms after the server stopped; green with the diagram live %lld ms after it "
-              "returned; longest gap between 50 ms ticks %lld ms",
-              redAfter, liveAfter, watch.LongestGap());
-        QVERIFY2(redAfter <= kRedWithinMs, qPrintable(QString::number(redAfter)));
-        QVERIFY2(liveAfter <= kBackWithinMs, qPrintable(QString::number(liveAfter)));
-        QVERIFY2(watch.LongestGap() < kLongestGapMs, qPrintable(QString::number(watch.LongestGap())));
-        QVERIFY(beeps.ticks.size() >= kOutageMs / 1000 - 5);
-        QCOMPARE(beeps.ticks.mid(1), QList<int>(beeps.ticks.size() - 1, 1));
-
-        WindowsTakeNewRows(form, station.loadedBefore);
-        QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector")), 0);
-        station.person.Type(QStringLiteral("1510"));
-        form.Action(QStringLiteral("ActionSetPLSZ"))->trigger();
-        QTRY_VERIFY(form.statusBar()->currentMessage().endsWith(QStringLiteral("записано.")));
-        QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector where _PLSZ = 1510")), 1);
-        QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector")), 1);
         QCOMPARE(station.person.Messages().size(), SetPointBoxes(station.person).size()
                                                        + LogRefreshBoxes(station.person).size() + baseViewBoxes.size());
+        QVERIFY2(watch.LongestGap() < kLongestGapMs, qPrintable(QString::number(watch.LongestGap())));
     }
 
     // A workstation that boots before the database server: the one message, then the

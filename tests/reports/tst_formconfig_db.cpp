@@ -34,6 +34,8 @@ private slots:
     void serverRefusalKeepsOtherEdits();
     void newRowWithoutName();
     void blankNewRowIsDropped();
+    void anotherStationChangedTheRow_data();
+    void anotherStationChangedTheRow();
     void connectionTest_data();
     void connectionTest();
     void rendersThePages();
@@ -313,6 +315,58 @@ void tst_FormConfigDb::blankNewRowIsDropped()
     QCOMPARE(Model()->rowCount(), 3);
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(TableRows().size(), 3);
+}
+
+void tst_FormConfigDb::anotherStationChangedTheRow_data()
+{
+    QTest::addColumn<bool>("deleted");   // the other station deletes the row, else renames it
+    QTest::addColumn<bool>("deleting");  // this station deletes the row, else changes its value
+    QTest::newRow("renamed, then changed here") << false << false;
+    QTest::newRow("renamed, then deleted here") << false << true;
+    QTest::newRow("deleted, then changed here") << true << false;
+    QTest::newRow("deleted, then deleted here") << true << true;
+}
+
+// Two stations with the constants open: the other one renames or deletes a row after
+// this one has read the table. This station's change of that row then finds no row: it
+// says so, writes nothing, and reads the table again.
+void tst_FormConfigDb::anotherStationChangedTheRow()
+{
+    QFETCH(bool, deleted);
+    QFETCH(bool, deleting);
+    OpenDialog();
+    PlantGateway otherGateway;
+    QVERIFY(TestDatabase::OpenGateway(otherGateway));
+    TFormConfig other(otherGateway, TFormConfig::ColorSetFile{});
+    other.show();
+    other.findChild<QTabWidget *>()->setCurrentIndex(1);
+    TConstantsModel *theirs = other.Constants();
+    QVERIFY(QTest::qWaitFor([theirs] { return !theirs->IsBusy() && theirs->rowCount() == 3; }, 15000));
+    const int theirRow = theirs->RowOf(QStringLiteral("ALPHA"));
+    if (deleted)
+        theirs->removeRow(theirRow);
+    else
+        theirs->setData(theirs->index(theirRow, TConstantsModel::kName), QStringLiteral("ALPHA2"));
+    theirs->Apply();
+    QVERIFY(QTest::qWaitFor([theirs] { return !theirs->IsBusy(); }, 15000));
+    const QList<Row> afterOther = TableRows();
+
+    if (deleting) {
+        Grid()->setCurrentIndex(Model()->index(RowOf(QStringLiteral("ALPHA")), 0));
+        ClickNavigator(QStringLiteral("NavDelete"));
+        m_messages.removeFirst();   // "Удалить запись?"
+    } else {
+        EditCell(RowOf(QStringLiteral("ALPHA")), TConstantsModel::kValue, QStringLiteral("9"));
+    }
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].caption, QStringLiteral("Ошибка"));
+    QVERIFY2(m_messages[0].text.contains(QStringLiteral("другая станция")), qPrintable(m_messages[0].text));
+    QCOMPARE(TableRows(), afterOther);
+    // The copy is the table as it now is.
+    QVERIFY(!Model()->IsDirty());
+    QCOMPARE(RowOf(QStringLiteral("ALPHA")), -1);
+    QCOMPARE(RowOf(QStringLiteral("ALPHA2")) >= 0, !deleted);
+    QCOMPARE(Model()->rowCount(), int(afterOther.size()));
 }
 
 void tst_FormConfigDb::connectionTest_data()
