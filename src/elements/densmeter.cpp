@@ -166,22 +166,22 @@ void TDensMeter::RebuildCellColors()
 double TDensMeter::ValueX() const
 {
     const double x1 = m_termoXSpace;
-    const double w = (width() - m_termoXSpace) - x1;
+    const double w = (double(width()) - m_termoXSpace) - x1;
     const double k = m_outMax > m_outMin ? w / (m_outMax - m_outMin) : 0.0;
     return x1 + (m_outValue - m_outMin) * k;
 }
 
 QPair<int, int> TDensMeter::CellEdges(int index) const
 {
-    const double d = double(width() - 2 * m_termoXSpace) / m_cellCount;
+    const double d = (double(width()) - 2.0 * m_termoXSpace) / m_cellCount;
     const int c1 = TruncPixel(index * d + m_termoXSpace);
     return {c1, TruncPixel(c1 + d)};
 }
 
 QList<QRect> TDensMeter::CellFills() const
 {
-    const int y1 = m_termoTop;
-    const int y2 = m_termoTop + m_termoHeight;
+    const int y1 = BoundedPixels(m_termoTop);
+    const int y2 = y1 + BoundedPixels(m_termoHeight);
     const double xv = ValueX();
     QList<QRect> fills;
     for (int i = 0; i < m_cellCount; ++i) {
@@ -266,12 +266,12 @@ void TDensMeter::DrawBackground(QPainter &painter) const
 void TDensMeter::DrawBar(QPainter &painter) const
 {
     ElementCanvas canvas(painter);
-    const int x1 = m_termoXSpace;
-    const int y1 = m_termoTop;
-    const int y2 = m_termoTop + m_termoHeight;
+    const int x1 = BoundedPixels(m_termoXSpace);
+    const int y1 = BoundedPixels(m_termoTop);
+    const int y2 = y1 + BoundedPixels(m_termoHeight);
     canvas.SetPen(*m_termoPen);
     canvas.SetBrush(m_termoBackColor);
-    canvas.Rectangle(x1, y1, width() - m_termoXSpace, y2);
+    canvas.Rectangle(x1, y1, width() - x1, y2);
     const QList<QRect> fills = CellFills();
     for (int i = 0; i < m_cellCount; ++i) {
         const QRect &fill = fills[i];
@@ -288,10 +288,10 @@ void TDensMeter::DrawBar(QPainter &painter) const
 void TDensMeter::DrawValueBox(QPainter &painter) const
 {
     ElementCanvas canvas(painter);
-    const int x1 = m_outXSpace;
-    const int x2 = width() - m_outXSpace;
-    const int y1 = m_outTop;
-    const int y2 = m_outTop + m_outHeight;
+    const int x1 = BoundedPixels(m_outXSpace);
+    const int x2 = width() - x1;
+    const int y1 = BoundedPixels(m_outTop);
+    const int y2 = y1 + BoundedPixels(m_outHeight);
     canvas.SetPen(*m_outPen);
     canvas.SetBrush(*m_outBrush);
     canvas.Rectangle(x1, y1, x2, y2);

@@ -2,6 +2,7 @@
 #include "elementcanvas.h"
 
 #include "common/colorvalues.h"
+#include "pixelmath.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -15,9 +16,14 @@ QPointF Pixel(int x, int y)
     return QPointF(x, y);
 }
 
-// Corners in any order; right and bottom edges exclusive.
+// Corners in any order; right and bottom edges exclusive. Corners far outside any
+// surface are held where their distance is still a valid int.
 QRect ExclusiveRect(int x1, int y1, int x2, int y2)
 {
+    x1 = BoundedPixels(x1);
+    y1 = BoundedPixels(y1);
+    x2 = BoundedPixels(x2);
+    y2 = BoundedPixels(y2);
     return QRect(QPoint(qMin(x1, x2), qMin(y1, y2)),
                  QSize(qAbs(x2 - x1), qAbs(y2 - y1)));
 }

@@ -173,7 +173,7 @@ void TOutField::DrawText(QPainter &painter) const
     painter.setFont(font);
     painter.setPen(ToQColor(GetFont()->GetColor()));
     painter.translate(origin);
-    painter.rotate(-m_alpha / 10.0);
+    painter.rotate(-(m_alpha / 10.0));
     painter.drawText(QPoint(0, metrics.ascent()), caption);
     painter.restore();
 }

@@ -33,3 +33,8 @@ int TruncExact(double value)
 {
     return TruncPixel(std::round(value * 1e6) / 1e6);
 }
+
+int BoundedPixels(int value)
+{
+    return TruncPixel(value);
+}

@@ -162,7 +162,7 @@ bool TSeparator::StepBall(int index)
         if (b.VX < 0)
             b.VX = -b.VX * 2 / 3;
     }
-    const double wallLeft = 100 - m_backWallWidth;
+    const double wallLeft = 100.0 - m_backWallWidth;
     if (b.X < m_bathWidth && b.Y + b.R > m_gridHeight && b.VY > 0) {
         b.VY = b.Kind <= TRockBall::Coal ? -b.VY / 2 : -b.VY / 1.3;
         b.Y = m_gridHeight - b.R;
@@ -229,14 +229,15 @@ QPolygon TSeparator::BathOutline() const
     const int w = width();
     const int h = height();
     const int p = m_wallPen->GetWidth() / 2;
-    const int bw = TruncPixel(m_bathWidth * w * 0.01);
-    const int d = (bw - TruncPixel(m_bathBottomWidth * bw * 0.01)) / 2;
+    const int bw = TruncPixel(double(m_bathWidth) * w * 0.01);
+    const int d = (bw - TruncPixel(double(m_bathBottomWidth) * bw * 0.01)) / 2;
     const auto row = [h](double percent) { return TruncPixel(percent * h * 0.01); };
+    const double subRow = double(m_bathHeight) - m_bathSubH;
     return QPolygon({{p, p},
-                     {p, row(m_bathHeight - m_bathSubH)},
+                     {p, row(subRow)},
                      {d, row(m_bathHeight)},
                      {bw - d, row(m_bathHeight)},
-                     {bw, row(m_bathHeight - m_bathSubH)},
+                     {bw, row(subRow)},
                      {bw, row(m_gridHeight)},
                      {bw, h - p},
                      {w - p, h - p},
@@ -248,9 +249,9 @@ QList<QLine> TSeparator::GridBars() const
     QList<QLine> bars;
     if (m_gridCount <= 0)
         return bars;
-    const int bw = TruncPixel(m_bathWidth * width() * 0.01);
+    const int bw = TruncPixel(double(m_bathWidth) * width() * 0.01);
     const int step = bw / m_gridCount;
-    const double bar = (100 - m_gridSpace) * step * 0.01;
+    const double bar = (100.0 - m_gridSpace) * step * 0.01;
     const int g = m_gridPen->GetWidth();
     const int y = BathOutline()[5].y();
     if (bar <= 0)
@@ -274,7 +275,7 @@ void TSeparator::DrawPicture(QPainter &painter) const
     canvas.SetPen(m_backWallColor, 1);
     canvas.SetBrush(m_backWallColor);
     canvas.Rectangle(TruncPixel((1 - m_backWallWidth * 0.01) * width()),
-                     TruncPixel(m_backWallTop * height() * 0.01), width(), height());
+                     TruncPixel(double(m_backWallTop) * height() * 0.01), width(), height());
     DrawBalls(canvas);
 }
 

@@ -193,11 +193,12 @@ void TWaterMEO::DrawVerticalBar(ElementCanvas &canvas) const
     canvas.SetBrushColor(m_brush->GetColor());
     canvas.SetPen(*m_scalePen);
     const int s = m_scalePen->GetWidth();
+    const int scale = BoundedPixels(m_scaleH);
     for (int y : TickOffsets()) {
         if (m_invertScale)
-            canvas.Line(QPoint(s, y), QPoint(m_scaleH, y));
+            canvas.Line(QPoint(s, y), QPoint(scale, y));
         else
-            canvas.Line(QPoint(w - s, y), QPoint(w - s - m_scaleH, y));
+            canvas.Line(QPoint(w - s, y), QPoint(w - s - scale, y));
     }
 }
 
@@ -213,11 +214,12 @@ void TWaterMEO::DrawHorizontalBar(ElementCanvas &canvas) const
     canvas.Rectangle(0, 0, split, h);
     canvas.SetPen(*m_scalePen);
     const int s = m_scalePen->GetWidth();
+    const int scale = BoundedPixels(m_scaleH);
     for (int x : TickOffsets()) {
         if (m_invertScale)
-            canvas.Line(QPoint(x, s), QPoint(x, m_scaleH));
+            canvas.Line(QPoint(x, s), QPoint(x, scale));
         else
-            canvas.Line(QPoint(x, h - s), QPoint(x, h - m_scaleH));
+            canvas.Line(QPoint(x, h - s), QPoint(x, h - scale));
     }
 }
 
@@ -226,11 +228,13 @@ void TWaterMEO::DrawVerticalPointer(ElementCanvas &canvas) const
     const int w = width();
     const int p = TruncPixel(GetMeoLength());
     const double k = HeadHalfBase();
-    const int baseX = m_invertScale ? m_edgeLength : w - m_edgeLength;
+    const int edge = BoundedPixels(m_edgeLength);
+    const int arrow = BoundedPixels(m_arrowWidth);
+    const int baseX = m_invertScale ? edge : w - edge;
     const QPoint tip = m_invertScale ? QPoint(1, p) : QPoint(w - 1, p);
     canvas.SetPen(m_arrowColor, m_arrowWidth);
     canvas.SetBrush(m_arrowColor);
-    canvas.Line(QPoint(m_invertScale ? w - m_arrowWidth : m_arrowWidth, p), QPoint(baseX, p));
+    canvas.Line(QPoint(m_invertScale ? w - arrow : arrow, p), QPoint(baseX, p));
     canvas.SetPenWidth(1);
     canvas.Polygon(QPolygon({tip, QPoint(baseX, TruncPixel(p - k)), QPoint(baseX, TruncPixel(p + k))}));
 }
@@ -241,11 +245,13 @@ void TWaterMEO::DrawHorizontalPointer(ElementCanvas &canvas) const
     const double m = GetMeoLength();
     const int p = TruncPixel(m);
     const double k = HeadHalfBase();
-    const int baseY = m_invertScale ? m_edgeLength : h - m_edgeLength;
+    const int edge = BoundedPixels(m_edgeLength);
+    const int arrow = BoundedPixels(m_arrowWidth);
+    const int baseY = m_invertScale ? edge : h - edge;
     const QPoint tip = m_invertScale ? QPoint(p, 1) : QPoint(p, h - 1);
     canvas.SetPen(m_arrowColor, m_arrowWidth);
     canvas.SetBrush(m_arrowColor);
-    canvas.Line(QPoint(p, m_invertScale ? h - m_arrowWidth : m_arrowWidth), QPoint(p, baseY));
+    canvas.Line(QPoint(p, m_invertScale ? h - arrow : arrow), QPoint(p, baseY));
     canvas.SetPenWidth(1);
     canvas.Polygon(QPolygon({tip, QPoint(TruncPixel(m - k), baseY), QPoint(TruncPixel(m + k), baseY)}));
 }

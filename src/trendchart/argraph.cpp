@@ -172,10 +172,10 @@ void TArGraph::ResetGraphics()
 TArGraph::Plot TArGraph::PlotArea() const
 {
     Plot plot;
-    plot.left = m_addX;
-    plot.top = m_addScale;
-    plot.right = width() - m_addScale;
-    plot.bottom = height() - m_addY;
+    plot.left = BoundedPixels(m_addX);
+    plot.top = BoundedPixels(m_addScale);
+    plot.right = width() - plot.top;
+    plot.bottom = height() - BoundedPixels(m_addY);
     plot.xScale = double(plot.right - plot.left) / m_graphSize;
     plot.yScale = (plot.bottom - plot.top) / (m_yMax - m_yMin);
     return plot;
@@ -271,25 +271,28 @@ void TArGraph::DrawCurves(ElementCanvas &canvas) const
 void TArGraph::DrawAxes(ElementCanvas &canvas) const
 {
     const Plot plot = PlotArea();
-    const int half = m_edgeLen / 2;
+    const int edge = BoundedPixels(m_edgeLen);
+    const int label = BoundedPixels(m_labelH);
+    const int half = edge / 2;
     canvas.SetPen(m_axisColor, m_axisWidth);
     canvas.SetBrush(m_axisColor);
-    const int e = plot.right + m_addScale - m_edgeLen;
-    canvas.Line(QPoint(plot.left - m_labelH, plot.bottom), QPoint(e, plot.bottom));
+    const int e = plot.right + plot.top - edge;
+    canvas.Line(QPoint(plot.left - label, plot.bottom), QPoint(e, plot.bottom));
     canvas.Polygon(QPolygon({{e, plot.bottom - half}, {e, plot.bottom + half}, {width() - 1, plot.bottom}}));
-    canvas.Line(QPoint(plot.left, plot.bottom + m_labelH), QPoint(plot.left, m_edgeLen));
-    canvas.Polygon(QPolygon({{plot.left - half, m_edgeLen}, {plot.left + half, m_edgeLen}, {plot.left, 1}}));
+    canvas.Line(QPoint(plot.left, plot.bottom + label), QPoint(plot.left, edge));
+    canvas.Polygon(QPolygon({{plot.left - half, edge}, {plot.left + half, edge}, {plot.left, 1}}));
 }
 
 void TArGraph::DrawTicks(ElementCanvas &canvas) const
 {
     const Plot plot = PlotArea();
+    const int label = BoundedPixels(m_labelH);
     for (const int k : PositionSteps(m_labelDX)) {
         const int x = XtoScreen(k);
-        canvas.Line(QPoint(x, plot.bottom), QPoint(x, plot.bottom + m_labelH));
+        canvas.Line(QPoint(x, plot.bottom), QPoint(x, plot.bottom + label));
     }
     for (const double v : ValueSteps(m_labelDY)) {
         const int y = YtoScreen(v);
-        canvas.Line(QPoint(plot.left, y), QPoint(plot.left - m_labelH, y));
+        canvas.Line(QPoint(plot.left, y), QPoint(plot.left - label, y));
     }
 }

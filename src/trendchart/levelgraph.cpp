@@ -548,8 +548,8 @@ bool TLevelGraph::CalcRegion()
 
 bool TLevelGraph::CalcRegionFor(const QSize &size)
 {
-    m_timeAxis.Layout(m_graphLeft, size.width() - m_graphSubWidth, m_xLabelStep);
-    m_valueAxis.Layout(m_graphTop, size.height() - m_graphSubHeight);
+    m_timeAxis.Layout(BoundedPixels(m_graphLeft), size.width() - BoundedPixels(m_graphSubWidth), m_xLabelStep);
+    m_valueAxis.Layout(BoundedPixels(m_graphTop), size.height() - BoundedPixels(m_graphSubHeight));
     constexpr double kMinXLabelStep = 0.1 / 86400.0;   // 100 ms
     return m_timeAxis.IntervalPointCount() != 0 && m_valueAxis.LabelStep() > 1e-100
            && m_xLabelStep > kMinXLabelStep;
