@@ -130,21 +130,18 @@ int main(int argc, char **argv)
     const QString store = root.filePath(QStringLiteral("per-call"));
 
     PhaseTimer timer;
-    if (!AppendRecords(store, kRecords, Grouping::WritePerCall, true))
+    const auto append = [&](const char *folder, int count, Grouping grouping, bool hourFiles, Phase *phase) {
+        const bool appended = AppendRecords(root.filePath(QLatin1String(folder)), count, grouping, hourFiles);
+        *phase = timer.Restart();
+        return appended;
+    };
+    Phase perCall, perRecord, perHourFile, hourFiles, dayFiles;
+    if (!append("per-call", kRecords, Grouping::WritePerCall, true, &perCall)
+        || !append("per-record", kRecords, Grouping::WritePerRecord, true, &perRecord)
+        || !append("per-hour", kRecords, Grouping::WritePerHourFile, true, &perHourFile)
+        || !append("hour-files", kDayFileRecords, Grouping::WritePerRecord, true, &hourFiles)
+        || !append("day-files", kDayFileRecords, Grouping::WritePerRecord, false, &dayFiles))
         return 2;
-    const Phase perCall = timer.Restart();
-    if (!AppendRecords(root.filePath(QStringLiteral("per-record")), kRecords, Grouping::WritePerRecord, true))
-        return 2;
-    const Phase perRecord = timer.Restart();
-    if (!AppendRecords(root.filePath(QStringLiteral("per-hour")), kRecords, Grouping::WritePerHourFile, true))
-        return 2;
-    const Phase perHourFile = timer.Restart();
-    if (!AppendRecords(root.filePath(QStringLiteral("hour-files")), kDayFileRecords, Grouping::WritePerRecord, true))
-        return 2;
-    const Phase hourFiles = timer.Restart();
-    if (!AppendRecords(root.filePath(QStringLiteral("day-files")), kDayFileRecords, Grouping::WritePerRecord, false))
-        return 2;
-    const Phase dayFiles = timer.Restart();
 
     TIniDataSet reader;
     Configure(reader, store);

@@ -8,7 +8,8 @@ class TIniDataSet;
 
 // One named value of the current record of a TIniDataSet, read and written in typed
 // form. Reading gives the text as last loaded or written; writing goes straight into
-// the current record of the data set's open hour file.
+// the current record of the data set's open hour file, and a write the file did not
+// take leaves the value as it was.
 class TIniField : public QObject
 {
     Q_OBJECT

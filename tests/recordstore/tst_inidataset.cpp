@@ -56,6 +56,14 @@ private:
     }
     QString DayFolder() const { return m_root->path() + QStringLiteral("/data/2009_01_07.NLD"); }
     QString HourFile() const { return DayFolder() + QStringLiteral("/Den07.NLD"); }
+    // An open store with one record at 07:15 whose Density is "kept".
+    void OpenWithKeptRecord(TIniDataSet &store) const
+    {
+        Configure(store);
+        store.SetActive(true);
+        QVERIFY(store.Append(Moment(2009, 1, 7, 7, 15)));
+        QVERIFY(store.SetFieldValByName(QStringLiteral("Density"), QStringLiteral("kept")));
+    }
     // What another reader finds in the hour file now.
     QString OnDisk(const QString &section, const QString &key) const
     {
@@ -516,10 +524,7 @@ private slots:
     {
         QFETCH(bool, grouped);
         TIniDataSet store;
-        Configure(store);
-        store.SetActive(true);
-        QVERIFY(store.Append(Moment(2009, 1, 7, 7, 15)));
-        QVERIFY(store.SetFieldValByName(QStringLiteral("Density"), QStringLiteral("kept")));
+        OpenWithKeptRecord(store);
         const QString aside = DayFolder() + QStringLiteral(".aside");
         QVERIFY(QDir().rename(DayFolder(), aside));
         WriteText(DayFolder(), "not a folder");
@@ -628,10 +633,7 @@ private slots:
     {
         QFETCH(QString, value);
         TIniDataSet store;
-        Configure(store);
-        store.SetActive(true);
-        QVERIFY(store.Append(Moment(2009, 1, 7, 7, 15)));
-        QVERIFY(store.SetFieldValByName(QStringLiteral("Density"), QStringLiteral("kept")));
+        OpenWithKeptRecord(store);
         QVERIFY(!store.SetFieldValByName(QStringLiteral("Density"), value));
         QCOMPARE(store.GetFieldValByName(QStringLiteral("Density")), QStringLiteral("kept"));
         QCOMPARE(OnDisk("R0", "Density"), QStringLiteral("kept"));
