@@ -128,18 +128,22 @@ void WindowsTakeNewRows(TFormMain &form, const QList<double> &loadedBefore)
 // into every window; the link green and the diagram live.
 struct RunningStation
 {
+    // The configuration the program reads as it is made, written before it is made.
+    struct Configuration
+    {
+        Configuration() { WriteConfig(ConfigFor(TestDatabase::HostWithPort(), FirstChangeStartAwayFromNow())); }
+    };
+
     explicit RunningStation(double speed)
         : simulator(speed)
     {
-        WriteConfig(ConfigFor(TestDatabase::HostWithPort(), FirstChangeStartAwayFromNow()));
         form.CreateChildWindows();
         form.show();
         form.Action(QStringLiteral("ActionMnemo"))->trigger();
     }
     void LoadEveryWindow()
     {
-        // The simulated plant may need a few of its minutes to give a first density.
-        QTRY_VERIFY_WITH_TIMEOUT(LinkIs(form, ColorValues::clGreen) && ShownDensity(form) > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(LinkIs(form, ColorValues::clGreen) && ShownDensity(form) > 0, 20000);
         for (TFormGraphBase *window : TrendWindows(form)) {
             ShowTheCurrentShiftDay(window);
             QVERIFY2(window->LastLoaded() > window->PeriodStart(), qPrintable(window->objectName()));
@@ -153,6 +157,7 @@ struct RunningStation
         QVERIFY(Settled(*log));
     }
 
+    Configuration configuration;
     Operator person;
     PlantSimulator simulator;
     TFormMain form;
