@@ -4,8 +4,8 @@
 // with and without drawing their pictures. Prints each as a share of one core.
 #include "common/colorvalues.h"
 #include "common/normalrandom.h"
-#include "elements/anitrans.h"
-#include "elements/columnmixer.h"
+#include "elements/plant/anitrans.h"
+#include "elements/plant/columnmixer.h"
 #include "verdict.h"
 
 #include <QApplication>

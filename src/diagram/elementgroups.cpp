@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "elementgroups.h"
 
-#include "elements/element.h"
-#include "elements/elementregistry.h"
+#include "elements/core/element.h"
+#include "elements/core/elementregistry.h"
 
 int ElementGroups::IndexOfTag(int tag)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "diagramappearance.h"
+#include "appearance/diagramappearance.h"
 #include "elementgroups.h"
 #include "lookuptable.h"
 #include "rockballfeeder.h"

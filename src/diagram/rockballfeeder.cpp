@@ -2,7 +2,7 @@
 #include "rockballfeeder.h"
 
 #include "common/normalrandom.h"
-#include "elements/columnmixer.h"
+#include "elements/plant/columnmixer.h"
 
 bool RockBallFeeder::LoadedTick(TColumnMixer &mixer)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "elements/rockball.h"
+#include "elements/plant/rockball.h"
 
 #include <QtGlobal>
 

@@ -2,9 +2,9 @@
 #include "argraph.h"
 
 #include "common/colorvalues.h"
-#include "elements/elementcanvas.h"
-#include "elements/pixelmath.h"
-#include "elements/storechanged.h"
+#include "elements/core/elementcanvas.h"
+#include "elements/core/pixelmath.h"
+#include "elements/core/storechanged.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "elements/elementpen.h"
-#include "elements/panelelement.h"
+#include "elements/core/elementpen.h"
+#include "elements/core/panelelement.h"
 
 #include <QList>
 

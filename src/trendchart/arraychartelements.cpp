@@ -2,7 +2,7 @@
 #include "arraychartelements.h"
 
 #include "argraph.h"
-#include "elements/elementregistry.h"
+#include "elements/core/elementregistry.h"
 
 void RegisterArrayChartElements()
 {

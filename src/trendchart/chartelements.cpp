@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chartelements.h"
 
-#include "elements/elementregistry.h"
+#include "elements/core/elementregistry.h"
 #include "levelgraph.h"
 
 void RegisterChartElements()

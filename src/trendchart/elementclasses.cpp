@@ -3,10 +3,10 @@
 
 #include "arraychartelements.h"
 #include "chartelements.h"
-#include "elements/basicelements.h"
-#include "elements/machineelements.h"
-#include "elements/plantelements.h"
-#include "elements/vesselelements.h"
+#include "elements/plant/basicelements.h"
+#include "elements/plant/machineelements.h"
+#include "elements/plant/plantelements.h"
+#include "elements/plant/vesselelements.h"
 
 void RegisterAllElementClasses()
 {

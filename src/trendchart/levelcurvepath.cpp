@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "levelcurvepath.h"
 
-#include "elements/elementcanvas.h"
+#include "elements/core/elementcanvas.h"
 
 #include <QPainter>
 

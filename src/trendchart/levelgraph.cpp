@@ -7,11 +7,11 @@
 #include "common/inifile.h"
 #include "common/messageboxes.h"
 #include "common/normalrandom.h"
-#include "elements/elementcanvas.h"
-#include "elements/elementfont.h"
-#include "elements/elementpen.h"
-#include "elements/elementstrings.h"
-#include "elements/pixelmath.h"
+#include "elements/core/elementcanvas.h"
+#include "elements/core/elementfont.h"
+#include "elements/core/elementpen.h"
+#include "elements/core/elementstrings.h"
+#include "elements/core/pixelmath.h"
 
 #include <QDateTime>
 #include <QKeyEvent>

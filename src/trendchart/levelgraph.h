@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "elements/elementfont.h"
-#include "elements/elementpen.h"
-#include "elements/elementstrings.h"
-#include "elements/panelelement.h"
+#include "elements/core/elementfont.h"
+#include "elements/core/elementpen.h"
+#include "elements/core/elementstrings.h"
+#include "elements/core/panelelement.h"
 #include "levelcurvepath.h"
 #include "leveltable.h"
 #include "leveltimeaxis.h"

@@ -3,8 +3,8 @@
 
 #include "common/colorvalues.h"
 #include "common/formatdatetime.h"
-#include "elements/outfield.h"
-#include "elements/panel.h"
+#include "elements/plant/outfield.h"
+#include "elements/plant/panel.h"
 #include "layoutelement.h"
 #include "trendchart/levelgraph.h"
 

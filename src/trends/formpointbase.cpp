@@ -3,7 +3,7 @@
 
 #include "common/colorvalues.h"
 #include "common/formatdatetime.h"
-#include "elements/outfield.h"
+#include "elements/plant/outfield.h"
 #include "formgraphbase.h"
 #include "layoutelement.h"
 #include "trendchart/levelgraph.h"

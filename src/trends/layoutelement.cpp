@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "layoutelement.h"
 
-#include "elements/layoutloader.h"
+#include "elements/core/layoutloader.h"
 #include "trendchart/elementclasses.h"
 
 #include <QFont>

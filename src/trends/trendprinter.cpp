@@ -4,9 +4,9 @@
 #include "common/folderpath.h"
 #include "common/formatdatetime.h"
 #include "common/programstate.h"
-#include "elements/arrow.h"
-#include "elements/elementcanvas.h"
-#include "elements/label.h"
+#include "elements/plant/arrow.h"
+#include "elements/core/elementcanvas.h"
+#include "elements/plant/label.h"
 #include "formgraphbase.h"
 #include "trendchart/levelgraph.h"
 

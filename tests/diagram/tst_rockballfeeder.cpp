@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/normalrandom.h"
 #include "diagram/rockballfeeder.h"
-#include "elements/columnmixer.h"
+#include "elements/plant/columnmixer.h"
 
 #include <QtTest>
 

@@ -5,15 +5,15 @@
 
 #include "common/colorvalues.h"
 #include "common/normalrandom.h"
-#include "elements/anitrans.h"
-#include "elements/columnmixer.h"
-#include "elements/ebm.h"
-#include "elements/flake.h"
-#include "elements/gflake.h"
-#include "elements/pandus.h"
-#include "elements/poligon.h"
-#include "elements/skat.h"
-#include "elements/watercircle.h"
+#include "elements/plant/anitrans.h"
+#include "elements/plant/columnmixer.h"
+#include "elements/plant/ebm.h"
+#include "elements/plant/flake.h"
+#include "elements/plant/gflake.h"
+#include "elements/plant/pandus.h"
+#include "elements/plant/poligon.h"
+#include "elements/plant/skat.h"
+#include "elements/plant/watercircle.h"
 
 #include <QList>
 #include <QString>

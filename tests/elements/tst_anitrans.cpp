@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
-#include "elements/anitrans.h"
-#include "elements/conveyorloop.h"
+#include "elements/plant/anitrans.h"
+#include "elements/plant/conveyorloop.h"
 #include "renderedelement.h"
 
 #include <QtTest>

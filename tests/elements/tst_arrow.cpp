@@ -3,8 +3,8 @@
 // along a chain of arrows and its appearance file.
 #include "common/colorvalues.h"
 #include "common/inifile.h"
-#include "elements/arrow.h"
-#include "elements/elementstrings.h"
+#include "elements/plant/arrow.h"
+#include "elements/core/elementstrings.h"
 #include "paintcounter.h"
 #include "renderedelement.h"
 

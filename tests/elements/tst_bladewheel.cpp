@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
-#include "elements/bladewheel.h"
+#include "elements/plant/bladewheel.h"
 #include "paintcounter.h"
 #include "renderedelement.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
-#include "elements/columnmixer.h"
-#include "elements/columnvessel.h"
-#include "elements/lumpmotion.h"
+#include "elements/plant/columnmixer.h"
+#include "elements/plant/columnvessel.h"
+#include "elements/plant/lumpmotion.h"
 #include "renderedelement.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
-#include "elements/conusbox.h"
+#include "elements/plant/conusbox.h"
 #include "renderedelement.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
 #include "common/inifile.h"
-#include "elements/densmeter.h"
+#include "elements/plant/densmeter.h"
 #include "paintcounter.h"
 #include "renderedelement.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
-#include "elements/ebm.h"
+#include "elements/plant/ebm.h"
 #include "paintcounter.h"
 #include "renderedelement.h"
 

@@ -2,9 +2,9 @@
 // Renders the sample sheet of pipes, valves, actuators, value fields and plain controls
 // on the diagram's black background to elements-basic.png in the build folder, so the
 // look can be judged, and checks a few landmarks of it.
-#include "elements/arrow.h"
-#include "elements/basicelements.h"
-#include "elements/layoutloader.h"
+#include "elements/plant/arrow.h"
+#include "elements/plant/basicelements.h"
+#include "elements/core/layoutloader.h"
 
 #include <QDir>
 #include <QTest>

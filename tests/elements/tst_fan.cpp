@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
-#include "elements/fan.h"
+#include "elements/plant/fan.h"
 #include "renderedelement.h"
 
 #include <QtMath>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
 #include "common/messageboxes.h"
-#include "elements/flake.h"
-#include "elements/gflake.h"
+#include "elements/plant/flake.h"
+#include "elements/plant/gflake.h"
 #include "renderedelement.h"
 
 #include <QImage>

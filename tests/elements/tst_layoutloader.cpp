@@ -3,18 +3,18 @@
 // declared order, owned objects and references, clear errors; and the group colours
 // given by exact class name.
 #include "common/colorvalues.h"
-#include "elements/actionlabel.h"
-#include "elements/actionpanel.h"
-#include "elements/arrow.h"
-#include "elements/basicelements.h"
-#include "elements/elementregistry.h"
-#include "elements/elementstrings.h"
-#include "elements/label.h"
-#include "elements/layoutloader.h"
-#include "elements/outfield.h"
-#include "elements/panel.h"
-#include "elements/valve.h"
-#include "elements/watermeo.h"
+#include "elements/plant/actionlabel.h"
+#include "elements/plant/actionpanel.h"
+#include "elements/plant/arrow.h"
+#include "elements/plant/basicelements.h"
+#include "elements/core/elementregistry.h"
+#include "elements/core/elementstrings.h"
+#include "elements/plant/label.h"
+#include "elements/core/layoutloader.h"
+#include "elements/plant/outfield.h"
+#include "elements/plant/panel.h"
+#include "elements/plant/valve.h"
+#include "elements/plant/watermeo.h"
 
 #include <QTest>
 

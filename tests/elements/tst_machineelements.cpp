@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
 #include "common/messageboxes.h"
-#include "elements/elementregistry.h"
-#include "elements/flake.h"
-#include "elements/layoutloader.h"
-#include "elements/machineelements.h"
-#include "elements/poligon.h"
-#include "elements/pump.h"
+#include "elements/core/elementregistry.h"
+#include "elements/plant/flake.h"
+#include "elements/core/layoutloader.h"
+#include "elements/plant/machineelements.h"
+#include "elements/plant/poligon.h"
+#include "elements/plant/pump.h"
 #include "elementsamples.h"
 
 #include <QLabel>

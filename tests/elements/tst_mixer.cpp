@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
-#include "elements/mixer.h"
+#include "elements/plant/mixer.h"
 #include "renderedelement.h"
 
 #include <QtMath>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
-#include "elements/pandus.h"
+#include "elements/plant/pandus.h"
 #include "renderedelement.h"
 
 #include <QtTest>

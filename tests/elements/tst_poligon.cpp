@@ -2,7 +2,7 @@
 #include "common/colorvalues.h"
 #include "common/inifile.h"
 #include "common/messageboxes.h"
-#include "elements/poligon.h"
+#include "elements/plant/poligon.h"
 #include "renderedelement.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
 #include "common/inifile.h"
-#include "elements/pump.h"
+#include "elements/plant/pump.h"
 #include "renderedelement.h"
 
 #include <QTemporaryDir>

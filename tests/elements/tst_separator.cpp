@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
-#include "elements/separator.h"
+#include "elements/plant/separator.h"
 #include "paintcounter.h"
 #include "renderedelement.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
-#include "elements/skat.h"
+#include "elements/plant/skat.h"
 #include "renderedelement.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
-#include "elements/termoscale.h"
+#include "elements/plant/termoscale.h"
 #include "renderedelement.h"
 
 #include <QtTest>

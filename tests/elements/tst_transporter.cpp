@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
-#include "elements/transporter.h"
+#include "elements/plant/transporter.h"
 #include "paintcounter.h"
 #include "renderedelement.h"
 

@@ -2,10 +2,10 @@
 // The valve symbol and the actuator position gauge: their geometry on rendered pixels,
 // their repaint rules and the scale loop's guard.
 #include "common/colorvalues.h"
-#include "elements/elementbrush.h"
-#include "elements/elementpen.h"
-#include "elements/valve.h"
-#include "elements/watermeo.h"
+#include "elements/core/elementbrush.h"
+#include "elements/core/elementpen.h"
+#include "elements/plant/valve.h"
+#include "elements/plant/watermeo.h"
 #include "paintcounter.h"
 #include "renderedelement.h"
 

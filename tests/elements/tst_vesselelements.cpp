@@ -4,11 +4,11 @@
 // gallery sheet (elements-vessels.png in the build folder).
 #include "common/colorvalues.h"
 #include "common/inifile.h"
-#include "elements/barrel.h"
-#include "elements/elementregistry.h"
-#include "elements/pullout.h"
-#include "elements/shlambox.h"
-#include "elements/vesselelements.h"
+#include "elements/plant/barrel.h"
+#include "elements/core/elementregistry.h"
+#include "elements/plant/pullout.h"
+#include "elements/plant/shlambox.h"
+#include "elements/plant/vesselelements.h"
 #include "paintcounter.h"
 #include "renderedelement.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
 #include "common/inifile.h"
-#include "elements/waterbox.h"
+#include "elements/plant/waterbox.h"
 #include "paintcounter.h"
 #include "renderedelement.h"
 

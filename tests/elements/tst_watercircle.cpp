@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
-#include "elements/watercircle.h"
+#include "elements/plant/watercircle.h"
 #include "renderedelement.h"
 
 #include <QtTest>

@@ -8,7 +8,7 @@
 #include "common/messageboxes.h"
 #include "common/programstate.h"
 #include "diagram/formmnemo.h"
-#include "elements/outfield.h"
+#include "elements/plant/outfield.h"
 #include "plantdata/plantgateway.h"
 #include "reports/formbaseview.h"
 #include "reports/formlogview.h"

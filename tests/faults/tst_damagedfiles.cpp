@@ -5,7 +5,7 @@
 #include "common/messageboxes.h"
 #include "common/programstate.h"
 #include "damage.h"
-#include "elements/layoutloader.h"
+#include "elements/core/layoutloader.h"
 #include "recordstore/inidataset.h"
 #include "reports/formwebprint.h"
 

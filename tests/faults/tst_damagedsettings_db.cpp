@@ -5,9 +5,9 @@
 // (a damaged configuration file gives the login dialog and, without the server's
 // address, the one connection message), every window loads and paints, nothing crashes.
 #include "damage.h"
-#include "diagram/diagramappearance.h"
-#include "elements/element.h"
-#include "elements/label.h"
+#include "appearance/diagramappearance.h"
+#include "elements/core/element.h"
+#include "elements/plant/label.h"
 #include "faulttesting.h"
 #include "trendchart/levelgraph.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/eventfifo.h"
 #include "common/inifile.h"
-#include "elements/panel.h"
+#include "elements/plant/panel.h"
 #include "common/programstate.h"
 #include "plantdata/plantgateway.h"
 #include "testdatabase.h"

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: MIT
+#include "anitrans.h"
+
+#include "common/colorvalues.h"
+#include "elements/core/elementbrush.h"
+#include "elements/core/elementcanvas.h"
+#include "elements/core/elementpen.h"
+
+#include <QPainter>
+
+#include <numbers>
+
+namespace {
+// Radius of the dot that marks where a carrier is fixed to the belt, in pixels.
+constexpr int kDotRadius = 3;
+
+void Ellipse(ElementCanvas &canvas, const QPair<QPoint, QPoint> &corners)
+{
+    canvas.Ellipse(corners.first.x(), corners.first.y(), corners.second.x(),
+                   corners.second.y());
+}
+}
+
+TAniTrans::TAniTrans(QWidget *parent)
+    : TPanelElement(parent),
+      m_brush(Own(new ElementBrush(ColorValues::clYellow, this))),
+      m_pen(Own(new ElementPen(ColorValues::clRed, 1, this))),
+      m_intPen(Own(new ElementPen(ColorValues::clBlue, 1, this))),
+      m_intBrush(Own(new ElementBrush(ColorValues::clCream, this))),
+      m_scoopPen(Own(new ElementPen(ColorValues::clSilver, 1, this))),
+      m_backColor(ColorValues::clBlack),
+      m_coalColor(ColorValues::clTeal),
+      m_bladePen(Own(new ElementPen(ColorValues::clSilver, 1, this)))
+{
+    resize(100, 100);
+}
+
+template <class Value>
+void TAniTrans::SetValue(Value &stored, Value value)
+{
+    if (stored == value)
+        return;
+    stored = value;
+    UpdateChanges();
+}
+
+void TAniTrans::SetBrush(ElementBrush *brush)
+{
+    if (brush && brush != m_brush)
+        m_brush->Assign(*brush);
+}
+
+void TAniTrans::SetPen(ElementPen *pen)
+{
+    if (pen && pen != m_pen)
+        m_pen->Assign(*pen);
+}
+
+void TAniTrans::SetIntPen(ElementPen *pen)
+{
+    if (pen && pen != m_intPen)
+        m_intPen->Assign(*pen);
+}
+
+void TAniTrans::SetIntBrush(ElementBrush *brush)
+{
+    if (brush && brush != m_intBrush)
+        m_intBrush->Assign(*brush);
+}
+
+void TAniTrans::SetVirtH(double value) { SetValue(m_shape.VirtH, value); }
+void TAniTrans::SetVirtW(double value) { SetValue(m_shape.VirtW, value); }
+void TAniTrans::SetX1(double value) { SetValue(m_shape.X1, value); }
+void TAniTrans::SetY1(double value) { SetValue(m_shape.Y1, value); }
+void TAniTrans::SetX2(double value) { SetValue(m_shape.X2, value); }
+void TAniTrans::SetY2(double value) { SetValue(m_shape.Y2, value); }
+void TAniTrans::SetR(double value) { SetValue(m_shape.R, value); }
+void TAniTrans::SetIntR(double value) { SetValue(m_intR, value); }
+void TAniTrans::SetRk(double value) { SetValue(m_rk, value); }
+void TAniTrans::SetScoopCount(int count) { SetValue(m_shape.ScoopCount, count); }
+void TAniTrans::SetScoopLH(double value) { SetValue(m_scoopLH, value); }
+void TAniTrans::SetPosition(double value) { SetValue(m_shape.Position, value); }
+
+void TAniTrans::SetScoopPen(ElementPen *pen)
+{
+    if (pen && pen != m_scoopPen)
+        m_scoopPen->Assign(*pen);
+}
+
+void TAniTrans::SetBackColor(int color) { SetValue(m_backColor, color); }
+void TAniTrans::SetShowScoops(bool show) { SetValue(m_showScoops, show); }
+void TAniTrans::SetShowCoal(bool show) { SetValue(m_showCoal, show); }
+
+void TAniTrans::SetCoalBitmap(const QPixmap &bitmap)
+{
+    m_coalBitmap = bitmap;
+    UpdateChanges();
+}
+
+void TAniTrans::SetCoalColor(int color) { SetValue(m_coalColor, color); }
+void TAniTrans::SetBladeCount(int count) { SetValue(m_bladeCount, count); }
+
+void TAniTrans::SetBladePen(ElementPen *pen)
+{
+    if (pen && pen != m_bladePen)
+        m_bladePen->Assign(*pen);
+}
+
+void TAniTrans::SetCoalMin(double value) { SetValue(m_coalMin, value); }
+void TAniTrans::SetCoalMax(double value) { SetValue(m_coalMax, value); }
+void TAniTrans::SetXFlip(bool xFlip) { SetValue(m_xFlip, xFlip); }
+
+ConveyorLoop TAniTrans::Loop() const
+{
+    return ConveyorLoop(m_shape, width(), height(), m_xFlip);
+}
+
+void TAniTrans::DrawPicture(QPainter &painter) const
+{
+    const ConveyorLoop loop = Loop();
+    ElementCanvas canvas(painter);
+    canvas.SetBrush(m_backColor);
+    canvas.FillRect(0, 0, width(), height());
+    DrawPulleys(canvas, loop);
+    DrawSpokes(canvas, loop);
+    canvas.SetPen(*m_pen);
+    canvas.Line(loop.ToScreen(loop.A1()), loop.ToScreen(loop.A2()));
+    canvas.Line(loop.ToScreen(loop.B2()), loop.ToScreen(loop.B1()));
+    if (loop.Pitch() <= 0)
+        return;
+    for (int i = 0; i < loop.CarrierCount(); ++i) {
+        if (const auto carrier = loop.CarrierAt(loop.CarrierPosition(i)))
+            DrawCarrier(canvas, loop, *carrier);
+    }
+}
+
+void TAniTrans::DrawPulleys(ElementCanvas &canvas, const ConveyorLoop &loop) const
+{
+    const QPointF pulleys[] = {{m_shape.X1, m_shape.Y1}, {m_shape.X2, m_shape.Y2}};
+    canvas.SetPen(*m_pen);
+    canvas.SetBrush(*m_brush);
+    for (const QPointF &centre : pulleys)
+        Ellipse(canvas, loop.CircleCorners(centre, m_shape.R));
+    canvas.SetPen(*m_intPen);
+    canvas.SetBrush(*m_intBrush);
+    for (const QPointF &centre : pulleys)
+        Ellipse(canvas, loop.CircleCorners(centre, m_intR));
+}
+
+void TAniTrans::DrawSpokes(ElementCanvas &canvas, const ConveyorLoop &loop) const
+{
+    if (m_bladeCount <= 0)
+        return;
+    canvas.SetPen(*m_bladePen);
+    const QList<QLine> first = loop.Spokes(QPointF(m_shape.X1, m_shape.Y1), m_bladeCount, m_intR);
+    const QList<QLine> second = loop.Spokes(QPointF(m_shape.X2, m_shape.Y2), m_bladeCount, m_intR);
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        canvas.Line(first[i].p1(), first[i].p2());
+        canvas.Line(second[i].p1(), second[i].p2());
+    }
+}
+
+void TAniTrans::DrawCarrier(ElementCanvas &canvas, const ConveyorLoop &loop,
+                            const ConveyorLoop::Carrier &carrier) const
+{
+    const QPoint attachment = loop.ToScreen(carrier.place);
+    if (m_showScoops || !m_showCoal) {
+        canvas.SetPen(*m_scoopPen);
+        canvas.Ellipse(attachment.x() - kDotRadius, attachment.y() - kDotRadius,
+                       attachment.x() + kDotRadius, attachment.y() + kDotRadius);
+    }
+    if (!m_showScoops && !m_showCoal)
+        return;
+    const QList<QPoint> scoop = loop.ScoopPoints(carrier, m_rk, m_scoopLH);
+    if (m_showScoops) {
+        // Ba, C0, C1, C2, C3, Bb: from the attachment round the scoop's outline.
+        canvas.MoveTo(attachment.x(), attachment.y());
+        for (int i = 0; i < 6; ++i)
+            canvas.LineTo(scoop[i].x(), scoop[i].y());
+    }
+    // Coal rides on the upper run and the first third of the turn at pulley 2.
+    if (m_showCoal && carrier.angle >= std::numbers::pi / 2)
+        DrawCoal(canvas, loop, attachment, scoop);
+}
+
+void TAniTrans::DrawCoal(ElementCanvas &canvas, const ConveyorLoop &loop, QPoint attachment,
+                         const QList<QPoint> &scoop) const
+{
+    canvas.SetPen(ColorValues::clBlack, 1);
+    canvas.SetBrush(m_coalColor);
+    if (m_coalBitmap.width() > 1 && m_coalBitmap.height() > 1)
+        canvas.Painter().setBrush(QBrush(m_coalBitmap));
+    if (m_showScoops)
+        canvas.Polygon(QPolygon({scoop[1], scoop[2], scoop[3], scoop[4], scoop[6]}));
+    else
+        canvas.Polygon(loop.Heap(attachment, m_rk));
+}

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: MIT
+#include "columnmixer.h"
+
+#include "common/colorvalues.h"
+#include "elements/core/elementbrush.h"
+#include "elements/core/elementcanvas.h"
+#include "elements/core/elementpen.h"
+#include "percentframe.h"
+#include "elements/core/pixelmath.h"
+
+#include <QPainter>
+
+TColumnMixer::TColumnMixer(QWidget *parent)
+    : TPanelElement(parent),
+      m_backBrush(Own(new ElementBrush(ColorValues::clBlack, this))),
+      m_waterBrush(Own(new ElementBrush(ColorValues::clYellow, this))),
+      m_pen(Own(new ElementPen(ColorValues::clRed, 1, this))),
+      m_coalColor(ColorValues::clBlack),
+      m_rockColor(ColorValues::clSilver)
+{
+    resize(185, 41);
+}
+
+void TColumnMixer::SetBackBrush(ElementBrush *brush)
+{
+    if (brush && brush != m_backBrush)
+        m_backBrush->Assign(*brush);
+}
+
+void TColumnMixer::SetWaterBrush(ElementBrush *brush)
+{
+    if (brush && brush != m_waterBrush)
+        m_waterBrush->Assign(*brush);
+}
+
+void TColumnMixer::SetPen(ElementPen *pen)
+{
+    if (pen && pen != m_pen)
+        m_pen->Assign(*pen);
+}
+
+void TColumnMixer::SetVesselValue(double ColumnVessel::*field, double value)
+{
+    if (m_vessel.*field == value)
+        return;
+    m_vessel.*field = value;
+    UpdateChanges();
+}
+
+void TColumnMixer::SetFlakeTop(double value)
+{
+    SetVesselValue(&ColumnVessel::FlakeTop, value);
+}
+
+void TColumnMixer::SetFlakeBottom(double value)
+{
+    SetVesselValue(&ColumnVessel::FlakeBottom, value);
+}
+
+void TColumnMixer::SetConusTop(double value)
+{
+    SetVesselValue(&ColumnVessel::ConusTop, value);
+}
+
+void TColumnMixer::SetNeckTop(double value)
+{
+    SetVesselValue(&ColumnVessel::NeckTop, value);
+}
+
+void TColumnMixer::SetFlakeWidth(double value)
+{
+    if (m_flakeWidth == value)
+        return;
+    m_flakeWidth = value;
+    UpdateChanges();
+}
+
+void TColumnMixer::SetConusWidth(double value)
+{
+    SetVesselValue(&ColumnVessel::ConusWidth, value);
+}
+
+void TColumnMixer::SetXFlip(bool xFlip)
+{
+    if (m_xFlip == xFlip)
+        return;
+    m_xFlip = xFlip;
+    UpdateChanges();
+}
+
+void TColumnMixer::SetConusLeft(double value)
+{
+    SetVesselValue(&ColumnVessel::ConusLeft, value);
+}
+
+void TColumnMixer::SetNeckWidth(double value)
+{
+    SetVesselValue(&ColumnVessel::NeckWidth, value);
+}
+
+void TColumnMixer::SetWaterLevel(double level)
+{
+    if (m_waterLevel == level)
+        return;
+    m_waterLevel = level > m_vessel.FlakeTop ? m_vessel.FlakeTop : level;
+    UpdateChanges();
+}
+
+void TColumnMixer::SetFCoalColor(int color)
+{
+    if (m_coalColor == color)
+        return;
+    m_coalColor = color;
+    UpdateChanges();
+}
+
+void TColumnMixer::SetRockColor(int color)
+{
+    if (m_rockColor == color)
+        return;
+    m_rockColor = color;
+    UpdateChanges();
+}
+
+bool TColumnMixer::AddBall(const TRockBall *ball)
+{
+    if (!ball || m_balls.size() >= std::size_t(kMaxBalls))
+        return false;
+    m_balls.push_back(*ball);
+    return true;
+}
+
+bool TColumnMixer::DeleteBall(int index)
+{
+    if (index < 0 || index >= BallCount())
+        return false;
+    m_balls.erase(m_balls.begin() + index);
+    return true;
+}
+
+bool TColumnMixer::NextStep()
+{
+    // A lump that leaves takes its place in the list with it, so the next lump moves
+    // up to the same index and is still advanced in this step.
+    for (int i = 0; i < BallCount();) {
+        if (m_motion.Step(m_balls[size_t(i)], m_vessel, m_waterLevel))
+            ++i;
+        else
+            DeleteBall(i);
+    }
+    return true;
+}
+
+void TColumnMixer::DrawPicture(QPainter &painter) const
+{
+    ElementCanvas canvas(painter);
+    const PercentFrame frame(width(), height(), m_xFlip, m_pen->GetWidth());
+    canvas.SetBrush(GetColor());
+    canvas.FillRect(0, 0, width(), height());
+    canvas.SetBrush(*m_backBrush);
+    canvas.SetPen(*m_pen);
+    canvas.Polygon(frame.Polygon(m_vessel.BodyOutline()));
+    DrawLiquid(canvas, frame);
+    DrawCrossLines(canvas, frame);
+    DrawBalls(canvas, frame);
+}
+
+void TColumnMixer::DrawLiquid(ElementCanvas &canvas, const PercentFrame &frame) const
+{
+    const QList<QPointF> outline = m_vessel.LiquidOutline(m_waterLevel);
+    if (outline.isEmpty())
+        return;
+    canvas.SetBrush(*m_waterBrush);
+    if (m_vessel.LiquidInNeckOnly(m_waterLevel)) {
+        // The neck rectangle: its top-left and bottom-right corners.
+        const QPoint topLeft = frame.Point(m_vessel.NeckLeft(), m_waterLevel);
+        const QPoint bottomRight = frame.Point(m_vessel.NeckRight(), 0);
+        canvas.FillRect(topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y());
+    } else {
+        canvas.Polygon(frame.Polygon(outline));
+    }
+}
+
+void TColumnMixer::DrawCrossLines(ElementCanvas &canvas, const PercentFrame &frame) const
+{
+    for (const QLineF &line : m_vessel.CrossLines())
+        canvas.Line(frame.Point(line.x1(), line.y1()), frame.Point(line.x2(), line.y2()));
+}
+
+void TColumnMixer::DrawBalls(ElementCanvas &canvas, const PercentFrame &frame) const
+{
+    for (const TRockBall &ball : m_balls) {
+        switch (ball.Kind) {
+        case TRockBall::Coal:
+            canvas.SetPen(m_coalColor, 1);
+            canvas.SetBrush(m_coalColor);
+            break;
+        case TRockBall::Rock:
+            canvas.SetPen(m_rockColor, 1);
+            canvas.SetBrush(m_rockColor);
+            break;
+        default:
+            canvas.SetPen(ColorValues::clAqua, 1);
+            canvas.SetBrush(ColorValues::clRed);
+            break;
+        }
+        const double cx = frame.SX(ball.X);
+        const double cy = frame.SY(ball.Y);
+        const double rho = std::min(width() * ball.R * 0.01, height() * ball.R * 0.01);
+        canvas.Ellipse(TruncPixel(cx - rho), TruncPixel(cy - rho), TruncPixel(cx + rho),
+                       TruncPixel(cy + rho));
+    }
+}

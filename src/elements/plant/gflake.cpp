@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#include "gflake.h"
+
+#include "common/colorvalues.h"
+#include "elements/core/elementbrush.h"
+#include "elements/core/elementcanvas.h"
+#include "elements/core/elementpen.h"
+#include "percentframe.h"
+
+#include <QPainter>
+
+TGFlake::TGFlake(QWidget *parent)
+    : TPanelElement(parent),
+      m_waterBrush(Own(new ElementBrush(ColorValues::clYellow, this))),
+      m_pen(Own(new ElementPen(ColorValues::clRed, 1, this))),
+      m_backBrush(Own(new ElementBrush(ColorValues::clBlack, this)))
+{
+    resize(185, 41);
+}
+
+void TGFlake::SetWaterLevel(double level)
+{
+    if (m_waterLevel == level)
+        return;
+    m_waterLevel = level;
+    UpdateChanges();
+}
+
+void TGFlake::SetWaterBrush(ElementBrush *brush)
+{
+    if (brush && brush != m_waterBrush)
+        m_waterBrush->Assign(*brush);
+}
+
+void TGFlake::SetPen(ElementPen *pen)
+{
+    if (pen && pen != m_pen)
+        m_pen->Assign(*pen);
+}
+
+void TGFlake::SetXFlip(bool xFlip)
+{
+    if (m_xFlip == xFlip)
+        return;
+    m_xFlip = xFlip;
+    UpdateChanges();
+}
+
+void TGFlake::SetBackBrush(ElementBrush *brush)
+{
+    if (brush && brush != m_backBrush)
+        m_backBrush->Assign(*brush);
+}
+
+QList<QPointF> TGFlake::BodyOutline() const
+{
+    return {{0, 0}, {0, m_gy}, {m_gx, m_gy}, {m_gx, 100}, {100, 100}, {100, 0}};
+}
+
+QList<QPointF> TGFlake::LiquidOutline() const
+{
+    const double level = m_waterLevel;
+    if (level < m_gy)
+        return {{0, level}, {100, 0}};
+    return {{0, 0}, {0, m_gy}, {m_gx, m_gy}, {m_gx, level}, {100, level}, {100, 0}};
+}
+
+void TGFlake::DrawPicture(QPainter &painter) const
+{
+    ElementCanvas canvas(painter);
+    const PercentFrame frame(width(), height(), m_xFlip, m_pen->GetWidth());
+    canvas.SetBrush(GetColor());
+    canvas.FillRect(0, 0, width(), height());
+    canvas.SetPen(*m_pen);
+    canvas.SetBrush(*m_backBrush);
+    canvas.Polygon(frame.Polygon(BodyOutline()));
+    canvas.SetBrush(*m_waterBrush);
+    const QPolygon liquid = frame.Polygon(LiquidOutline());
+    if (liquid.size() == 2)
+        canvas.Rectangle(liquid[0].x(), liquid[0].y(), liquid[1].x(), liquid[1].y());
+    else
+        canvas.Polygon(liquid);
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "elements/core/elementbrush.h"
+#include "elements/core/elementpen.h"
+#include "elements/core/panelelement.h"
+
+// L-shaped tank in section: a full-width lower part up to GY and a narrower upper part
+// from GX to the right wall (BackBrush, Pen), with the liquid up to WaterLevel
+// (WaterBrush). Percent coordinates, y upward from the bottom; XFlip mirrors. GX and GY
+// show at the next change of the level or look.
+class TGFlake : public TPanelElement
+{
+    Q_OBJECT
+    Q_PROPERTY(double WaterLevel READ GetWaterLevel WRITE SetWaterLevel)
+    Q_PROPERTY(ElementBrush *WaterBrush READ GetWaterBrush WRITE SetWaterBrush)
+    Q_PROPERTY(ElementPen *Pen READ GetPen WRITE SetPen)
+    Q_PROPERTY(bool XFlip READ GetXFlip WRITE SetXFlip)
+    Q_PROPERTY(ElementBrush *BackBrush READ GetBackBrush WRITE SetBackBrush)
+    Q_PROPERTY(double GX READ GetGX WRITE SetGX)
+    Q_PROPERTY(double GY READ GetGY WRITE SetGY)
+
+public:
+    explicit TGFlake(QWidget *parent = nullptr);
+
+    double GetWaterLevel() const { return m_waterLevel; }
+    void SetWaterLevel(double level);
+    ElementBrush *GetWaterBrush() const { return m_waterBrush; }
+    void SetWaterBrush(ElementBrush *brush);
+    ElementPen *GetPen() const { return m_pen; }
+    void SetPen(ElementPen *pen);
+    bool GetXFlip() const { return m_xFlip; }
+    void SetXFlip(bool xFlip);
+    ElementBrush *GetBackBrush() const { return m_backBrush; }
+    void SetBackBrush(ElementBrush *brush);
+    double GetGX() const { return m_gx; }
+    void SetGX(double gx) { m_gx = gx; }
+    double GetGY() const { return m_gy; }
+    void SetGY(double gy) { m_gy = gy; }
+
+    // Outlines in percent, y upward from the bottom; the liquid below the step is a
+    // rectangle given by two opposite corners.
+    QList<QPointF> BodyOutline() const;
+    QList<QPointF> LiquidOutline() const;
+
+protected:
+    void DrawPicture(QPainter &painter) const override;
+
+private:
+    double m_waterLevel = 0;
+    ElementBrush *m_waterBrush;
+    ElementPen *m_pen;
+    bool m_xFlip = false;
+    ElementBrush *m_backBrush;
+    double m_gx = 50;
+    double m_gy = 50;
+};
