@@ -2,6 +2,7 @@
 #include "formmain.h"
 
 #include "actionicons.h"
+#include "mainactions.h"
 #include "clientconfig.h"
 #include "common/colorvalues.h"
 #include "common/formatdatetime.h"
@@ -77,6 +78,7 @@ TFormMain::TFormMain(QWidget *parent)
     : QMainWindow(parent)
     , m_gateway(std::make_unique<PlantGateway>())
     , m_live(std::make_unique<LiveState>())
+    , m_actions(this)
 {
     setObjectName(QStringLiteral("FormMain"));
     QDir::setCurrent(ClientConfig::ProgramFolder());
@@ -110,69 +112,15 @@ TFormMain::~TFormMain()
         PowerOff::Request();
 }
 
-QAction *TFormMain::MakeAction(const char *name, const QString &caption, const QString &hint, int image)
-{
-    auto *action = new QAction(caption, this);
-    action->setObjectName(QLatin1String(name));
-    action->setStatusTip(hint);
-    action->setToolTip(hint);
-    action->setIcon(QIcon(ActionIcons::Picture(image, QSize(64, 32))));
-    action->setEnabled(false);   // enabled once a handler is bound
-    return action;
-}
-
 void TFormMain::CreateActions()
 {
-    struct Spec { const char *name; const char *caption; const char *hint; int image; const char *key; };
-    static const Spec specs[] = {
-        {"ActionExit", "Вы&xод из программы", "Завершить работу с программой", 0, nullptr},
-        {"ActionMainMenu", "На главное меню", "Вернуться к главному меню программы", 3, "F1"},
-        {"ActionMnemo", "Мнемосхема  процесса обогащения  угля в тяжелых средах",
-         "Показать мнемосхему  процесса обогащения  угля в тяжелых средах", 1, "F2"},
-        {"ActionGraphGC_params", "Графики параметров  процесса  обогащения в тяжелых средах",
-         "Перейти к окну графиков параметров  процесса  обогащения в тяжелых средах", 7, "F3"},
-        {"ActionGraphSuspLevel", "Графики изменения уровней в сборниках суспензии",
-         "Показать окно графиков изменения уровней в сборниках суспензии", 8, "F4"},
-        {"ActionGraphDivPosition", "График работы делителя потока суспензии",
-         "Показать окно графиков работы делителя потока суспензии", 6, "F5"},
-        {"ActionWorkLog", "Журнал регистрации событий", "Показать журнал событий", 2, "F6"},
-        {"ActionSvodTable", "Таблица учета работы обогатительного  гидроциклона",
-         "Перейти к окну таблицы учета работы гидроциклона", 4, "F7"},
-        {"ActionAbout", "О программе", "Показать информацию о версии программы", 5, nullptr},
-        {"ActionSetPLSZ", "Задание плотности суспензии", "Изменить заданную плотность суспензии", 9, nullptr},
-        {"ActionSet_URNSZ", "Задание уровня в сборнике НС", "Изменить заданный уровень в сборнике НС", 10, nullptr},
-        {"ActionPrintHardParams", "Графики параметров  процесса  обогащения в тяжелых средах",
-         "Печать графики параметров  процесса  обогащения в тяжелых средах", 11, nullptr},
-        {"ActionPrintLevelGraph", "Графики изменения уровней в сборниках суспензии",
-         "Печать графиков изменения уровней в сборниках суспензии", 11, nullptr},
-        {"ActionPrintDiverGraph", "График работы делителя потока суспензии",
-         "Печать графиков работы делителя потока суспензии", 11, nullptr},
-        {"ActionPrintGCWorkReg", "Журнал регистрации событий", "Печать журнала регистрации событий", 11, nullptr},
-        {"ActionPrintSvodTable", "Таблица показателей работы  тяжелосредного гидроциклона",
-         "Печать таблицы показателей работы  тяжелосредного гидроциклона", 11, nullptr},
-        {"ActionPrint", "Печать...", "Выберите данные для печати через пункт меню \"Печать\"", 11, nullptr},
-        {"ActionConfig", "Конфигурация", "Настройки оформления, подключения к серверу и т.п.", 12, nullptr},
-        {"ActionBaseView", "Просмотр базы данных", "Показать окно просмотра базы данных", 13, nullptr},
-    };
-    for (const Spec &spec : specs) {
-        QAction *action = MakeAction(spec.name, QString::fromUtf8(spec.caption), QString::fromUtf8(spec.hint), spec.image);
-        if (spec.key)
-            action->setShortcut(QKeySequence(QLatin1String(spec.key)));
-    }
-    Action(QStringLiteral("ActionAbout"))->setShortcuts({QKeySequence(QStringLiteral("Ctrl+F1")),
-                                                        QKeySequence(QStringLiteral("Alt+F1"))});
-    addActions(findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly));
-
-    QAction *exit = Action(QStringLiteral("ActionExit"));
-    exit->setEnabled(true);
-    connect(exit, &QAction::triggered, this, [this] {
+    m_actions.Exit->setEnabled(true);
+    connect(m_actions.Exit, &QAction::triggered, this, [this] {
         if (ConfirmExit())
             close();
     });
-    connect(Action(QStringLiteral("ActionSetPLSZ")), &QAction::triggered, this,
-            [this] { RequestSetPoint(SetPoint::Density); });
-    connect(Action(QStringLiteral("ActionSet_URNSZ")), &QAction::triggered, this,
-            [this] { RequestSetPoint(SetPoint::Level); });
+    connect(m_actions.SetPLSZ, &QAction::triggered, this, [this] { RequestSetPoint(SetPoint::Density); });
+    connect(m_actions.Set_URNSZ, &QAction::triggered, this, [this] { RequestSetPoint(SetPoint::Level); });
 }
 
 QAction *TFormMain::Action(const QString &name) const
@@ -182,25 +130,27 @@ QAction *TFormMain::Action(const QString &name) const
 
 void TFormMain::CreateMenus()
 {
-    const QList<QPair<const char *, QStringList>> menus = {
-        {"Главное", {"ActionMainMenu", "-", "ActionExit"}},
-        {"Мнемосхемы", {"ActionMnemo"}},
-        {"Графики", {"ActionGraphGC_params", "ActionGraphSuspLevel", "ActionGraphDivPosition"}},
-        {"Журнал", {"ActionWorkLog"}},
-        {"Таблица", {"ActionSvodTable"}},
-        {"Задания", {"ActionSetPLSZ", "ActionSet_URNSZ"}},
-        {"Печать", {"ActionPrintHardParams", "ActionPrintLevelGraph", "ActionPrintDiverGraph",
-                    "ActionPrintGCWorkReg", "ActionPrintSvodTable"}},
-        {"Сервис", {"ActionConfig", "ActionBaseView"}},
-        {"Справка", {"ActionAbout"}},
+    using A = TMainActions;
+    // A null entry is a separator.
+    const QList<QPair<const char *, QList<A::Member>>> menus = {
+        {"Главное", {&A::MainMenu, nullptr, &A::Exit}},
+        {"Мнемосхемы", {&A::Mnemo}},
+        {"Графики", {&A::GraphGC_params, &A::GraphSuspLevel, &A::GraphDivPosition}},
+        {"Журнал", {&A::WorkLog}},
+        {"Таблица", {&A::SvodTable}},
+        {"Задания", {&A::SetPLSZ, &A::Set_URNSZ}},
+        {"Печать", {&A::PrintHardParams, &A::PrintLevelGraph, &A::PrintDiverGraph, &A::PrintGCWorkReg,
+                    &A::PrintSvodTable}},
+        {"Сервис", {&A::Config, &A::BaseView}},
+        {"Справка", {&A::About}},
     };
     for (const auto &[title, items] : menus) {
         QMenu *menu = menuBar()->addMenu(QString::fromUtf8(title));
-        for (const QString &item : items) {
-            if (item == QLatin1String("-"))
-                menu->addSeparator();
+        for (const A::Member item : items) {
+            if (item)
+                menu->addAction(m_actions.*item);
             else
-                menu->addAction(Action(item));
+                menu->addSeparator();
         }
     }
 }
@@ -220,22 +170,22 @@ void TFormMain::CreateToolBar()
         m_toolBarMain->addWidget(button);
         return button;
     };
-    addButton(Action(QStringLiteral("ActionMainMenu")));
+    addButton(m_actions.MainMenu);
     m_toolBarMain->addSeparator();
-    addButton(Action(QStringLiteral("ActionMnemo")));
+    addButton(m_actions.Mnemo);
     m_toolBarMain->addSeparator();
-    addButton(Action(QStringLiteral("ActionGraphGC_params")));
-    addButton(Action(QStringLiteral("ActionGraphSuspLevel")));
-    addButton(Action(QStringLiteral("ActionGraphDivPosition")));
+    addButton(m_actions.GraphGC_params);
+    addButton(m_actions.GraphSuspLevel);
+    addButton(m_actions.GraphDivPosition);
     m_toolBarMain->addSeparator();
-    addButton(Action(QStringLiteral("ActionWorkLog")));
+    addButton(m_actions.WorkLog);
     m_toolBarMain->addSeparator();
-    addButton(Action(QStringLiteral("ActionSvodTable")));
+    addButton(m_actions.SvodTable);
     m_toolBarMain->addSeparator();
-    m_toolButtonPrint = addButton(Action(QStringLiteral("ActionPrint")));
+    m_toolButtonPrint = addButton(m_actions.Print);
     m_toolButtonPrint->setObjectName(QStringLiteral("ToolButtonPrint"));
     m_toolBarMain->addSeparator();
-    addButton(Action(QStringLiteral("ActionAbout")));
+    addButton(m_actions.About);
 
     // The information strip fills the rest of the bar; clock at the right edge, the
     // link indicator left of it.
@@ -273,8 +223,8 @@ void TFormMain::OpenSession()
 void TFormMain::UpdateSetPointActions()
 {
     const bool connected = m_gateway->Connected();
-    Action(QStringLiteral("ActionSetPLSZ"))->setEnabled(connected);
-    Action(QStringLiteral("ActionSet_URNSZ"))->setEnabled(connected);
+    m_actions.SetPLSZ->setEnabled(connected);
+    m_actions.Set_URNSZ->setEnabled(connected);
 }
 
 QMdiSubWindow *TFormMain::AddChild(QWidget *view)
@@ -299,24 +249,24 @@ void TFormMain::BindView(QAction *viewAction, QWidget *view, QAction *print, con
 
 void TFormMain::CreateChildWindows()
 {
-    QAction *print = Action(QStringLiteral("ActionPrint"));
+    QAction *print = m_actions.Print;
 
     auto *mnemo = new TFormMnemo(*m_live);
     AddChild(mnemo);
-    BindView(Action(QStringLiteral("ActionMnemo")), mnemo, print);
+    BindView(m_actions.Mnemo, mnemo, print);
     connect(mnemo, &TFormMnemo::SetPointDensityRequested, this, [this] { RequestSetPoint(SetPoint::Density); });
     connect(mnemo, &TFormMnemo::SetPointLevelRequested, this, [this] { RequestSetPoint(SetPoint::Level); });
 
     m_formMainMenu = new TFormMainMenu({
-        {Action(QStringLiteral("ActionMnemo")), ActionIcons::Mnemo, QStringLiteral("F2")},
-        {Action(QStringLiteral("ActionGraphGC_params")), ActionIcons::ParamsGraph, QStringLiteral("F3")},
-        {Action(QStringLiteral("ActionGraphSuspLevel")), ActionIcons::LevelGraph, QStringLiteral("F4")},
-        {Action(QStringLiteral("ActionGraphDivPosition")), ActionIcons::DividerGraph, QStringLiteral("F5")},
-        {Action(QStringLiteral("ActionWorkLog")), ActionIcons::WorkLog, QStringLiteral("F6")},
-        {Action(QStringLiteral("ActionSvodTable")), ActionIcons::SvodTable, QStringLiteral("F7")},
+        {m_actions.Mnemo, ActionIcons::Mnemo, QStringLiteral("F2")},
+        {m_actions.GraphGC_params, ActionIcons::ParamsGraph, QStringLiteral("F3")},
+        {m_actions.GraphSuspLevel, ActionIcons::LevelGraph, QStringLiteral("F4")},
+        {m_actions.GraphDivPosition, ActionIcons::DividerGraph, QStringLiteral("F5")},
+        {m_actions.WorkLog, ActionIcons::WorkLog, QStringLiteral("F6")},
+        {m_actions.SvodTable, ActionIcons::SvodTable, QStringLiteral("F7")},
     });
     AddChild(m_formMainMenu);
-    BindView(Action(QStringLiteral("ActionMainMenu")), m_formMainMenu, print);
+    BindView(m_actions.MainMenu, m_formMainMenu, print);
 
     // The property editors of the appearance edit mode.
     m_editRouter = new TEditRouter(this);
@@ -325,21 +275,21 @@ void TFormMain::CreateChildWindows()
     auto *webPrint = new TFormWebPrint(this);
 
     m_formAbout = new TFormAbout(this);
-    QAction *about = Action(QStringLiteral("ActionAbout"));
+    QAction *about = m_actions.About;
     about->setEnabled(true);
     connect(about, &QAction::triggered, this, [this] { MessageBoxes::ExecModal(m_formAbout); });
 
     auto *hardParams = new TFormGraphHardParams(*m_gateway);
     auto *suspLevel = new TFormGraphSuspLevel(*m_gateway);
     auto *dsus = new TFormGraphDSUS(*m_gateway);
-    AddTrendWindow(hardParams, "ActionGraphGC_params", "ActionPrintHardParams", webPrint, true);
-    AddTrendWindow(suspLevel, "ActionGraphSuspLevel", "ActionPrintLevelGraph", webPrint, true);
-    AddTrendWindow(dsus, "ActionGraphDivPosition", "ActionPrintDiverGraph", webPrint, false);
+    AddTrendWindow(hardParams, m_actions.GraphGC_params, m_actions.PrintHardParams, webPrint, true);
+    AddTrendWindow(suspLevel, m_actions.GraphSuspLevel, m_actions.PrintLevelGraph, webPrint, true);
+    AddTrendWindow(dsus, m_actions.GraphDivPosition, m_actions.PrintDiverGraph, webPrint, false);
 
     auto *logView = new TFormLogView(*m_gateway);
     AddChild(logView);
-    QAction *printLog = Action(QStringLiteral("ActionPrintGCWorkReg"));
-    BindView(Action(QStringLiteral("ActionWorkLog")), logView, printLog);
+    QAction *printLog = m_actions.PrintGCWorkReg;
+    BindView(m_actions.WorkLog, logView, printLog);
     printLog->setEnabled(true);
     connect(printLog, &QAction::triggered, this, [logView] {
         const QString picture = QStringLiteral("dd.mm.yyyy hh:nn");
@@ -351,7 +301,7 @@ void TFormMain::CreateChildWindows()
         [] { ClientConfig::LoadColorSets(Program().colors, ClientConfig::ConfigFileName()); },
         [] { ClientConfig::SaveColorSets(Program().colors, ClientConfig::ConfigFileName()); }};
     auto *config = new TFormConfig(*m_gateway, colorSetFile, this);
-    QAction *configAction = Action(QStringLiteral("ActionConfig"));
+    QAction *configAction = m_actions.Config;
     configAction->setEnabled(true);
     connect(configAction, &QAction::triggered, this, [config] { MessageBoxes::ExecModal(config); });
     connect(config, &TFormConfig::ColorsAccepted, mnemo, [mnemo] { mnemo->RecolourGroups(true); });
@@ -367,8 +317,8 @@ void TFormMain::CreateChildWindows()
 
     auto *svodTable = new TFormSvodTable(*m_gateway);
     AddChild(svodTable);
-    QAction *printSvod = Action(QStringLiteral("ActionPrintSvodTable"));
-    BindView(Action(QStringLiteral("ActionSvodTable")), svodTable, printSvod);
+    QAction *printSvod = m_actions.PrintSvodTable;
+    BindView(m_actions.SvodTable, svodTable, printSvod);
     printSvod->setEnabled(true);
     connect(printSvod, &QAction::triggered, svodTable, &TFormSvodTable::Print);
 
@@ -376,15 +326,14 @@ void TFormMain::CreateChildWindows()
 
     auto *baseView = new TFormBaseView(*m_gateway);
     AddChild(baseView);
-    BindView(Action(QStringLiteral("ActionBaseView")), baseView, nullptr);
+    BindView(m_actions.BaseView, baseView, nullptr);
 }
 
-void TFormMain::AddTrendWindow(TFormGraphBase *window, const char *viewAction, const char *printAction,
+void TFormMain::AddTrendWindow(TFormGraphBase *window, QAction *viewAction, QAction *print,
                                TFormWebPrint *webPrint, bool layoutAfterShow)
 {
     AddChild(window);
-    QAction *print = Action(QLatin1String(printAction));
-    BindView(Action(QLatin1String(viewAction)), window, print, [window, layoutAfterShow] {
+    BindView(viewAction, window, print, [window, layoutAfterShow] {
         if (layoutAfterShow)
             window->LayoutCharts();
     });
@@ -488,7 +437,7 @@ void TFormMain::SetPointSent(SetPoint kind, double value, const WriteOutcome &ou
 void TFormMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (QAction *mainMenu = Action(QStringLiteral("ActionMainMenu")); mainMenu && m_formMainMenu && !m_activeView)
+    if (QAction *mainMenu = m_actions.MainMenu; mainMenu && m_formMainMenu && !m_activeView)
         mainMenu->trigger();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "mainactions.h"
 #include "plantdata/plantstatements.h"
 
 #include <QElapsedTimer>
@@ -50,6 +51,7 @@ public:
     void ShowView(QWidget *view);
     QWidget *ActiveView() const { return m_activeView; }
 
+    // An action by its object name ("ActionMnemo").
     QAction *Action(const QString &name) const;
     QToolButton *ToolButtonPrint() const { return m_toolButtonPrint; }
     QLabel *LabelClock() const { return m_labelClock; }
@@ -76,7 +78,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QAction *MakeAction(const char *name, const QString &caption, const QString &hint, int image);
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
@@ -90,12 +91,13 @@ private:
     void BindView(QAction *viewAction, QWidget *view, QAction *print,
                   const std::function<void()> &after = {});
     QMdiSubWindow *AddChild(QWidget *view);
-    void AddTrendWindow(TFormGraphBase *window, const char *viewAction, const char *printAction,
+    void AddTrendWindow(TFormGraphBase *window, QAction *viewAction, QAction *print,
                         TFormWebPrint *webPrint, bool layoutAfterShow);
     bool ConfirmExit();
 
     std::unique_ptr<PlantGateway> m_gateway;
     std::unique_ptr<LiveState> m_live;
+    TMainActions m_actions;
     QElapsedTimer m_monotonic;
     // The refresh asked for and not answered yet, and whether the last one failed.
     bool m_refreshPending = false;

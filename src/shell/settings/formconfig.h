@@ -1,28 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "plantdata/connectionparams.h"
-
 #include <QDialog>
 
 #include <functional>
 
 class PlantGateway;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTabWidget;
-class QTableView;
-class QWidget;
+class TAppearancePage;
 class TConstantsModel;
-class TOutField;
+class TConstantsPage;
+class TGeneralPage;
 
-// The program's settings dialog "Конфигурация программы", with three pages:
-// "Общие" (the database server, user and password with a connection test, the
-// shutdown switch and the start of the shift day), "Константы" (the plant constants
-// table, every edit written at once) and "Оформление" (the group colour sets of the
-// diagram and the switch of the appearance edit mode).
+// The program's settings dialog "Конфигурация программы" with its three pages "Общие"
+// (connection, shutdown switch, start of the shift day), "Константы" (the plant
+// constants table) and "Оформление" (the group colour sets of the diagram and the
+// appearance edit mode), and "Закрыть".
 //
 // The colour sets live in the client configuration file, which the main window reads
 // and writes: it hands the dialog the two routines. The dialog loads the sets when it is
@@ -41,9 +34,7 @@ public:
     TFormConfig(PlantGateway &gateway, ColorSetFile colorSetFile, QWidget *parent = nullptr);
 
     // The constants copy (null until the dialog was first shown on a connected session).
-    // It is read and written in the background; so is the connection test, during which
-    // its button is disabled.
-    TConstantsModel *Constants() const { return m_constants; }
+    TConstantsModel *Constants() const;
 
 signals:
     // New colours were accepted and saved: the diagram recolours all groups at once.
@@ -56,65 +47,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *CreateGeneralPage();
-    QWidget *CreateConnectionGroup();
-    QWidget *CreateShiftStartGroup();
-    QWidget *CreateConstantsPage();
-    QWidget *CreateAppearancePage();
-    QWidget *CreateColorGrid();
-    QWidget *CreateEditModeGroup();
-    TOutField *CreateSwatch(const QString &name, int tag);
-
     void PageShown(int page);
-    void GeneralPageShow();
-    void AppearancePageShow();
-    void ShowShiftStart();
-    void OpenConstants();
-    void RestorePosition(const QString &name, int column);
-
-    void ButMySQL_TestClick();
-    void ConnectionTested(const QString &error);
-    void ButApplyGeneralPageClick();
-    void ButIncDayClick();
-    void ButDecDayClick();
-    void ButIncHoutClick();
-    void ButDecHourClick();
-    void CheckBoxSavePasswordClick();
-    void ButSaveConstClick();
-    void GoToConstant(int row);
-    void InsertConstant();
-    void DeleteConstant();
-    void ConstantEdited(int row);
-    void ApplyConstants();
-    void ConstantsApplied();
-    void ConstantRowLeft(int row);
-    void SwatchClick(TOutField *swatch);
-    void ButApplyNewColorsClick();
-    void SetColorConfigMode(bool on);
-    void ShowColorConfigMode();
-
-    PlantGateway &m_gateway;
-    ConnectionParams m_testConnection{QStringLiteral("SQLConnectionTest")};
-    ColorSetFile m_colorSetFile;
-    int m_hour = 0;
-    bool m_applyingConstants = false;
-    bool m_applyQueued = false;
-    // Where the grid stood when the constants were written, to stand there again after.
-    QString m_currentConstant;
-    int m_currentColumn = 0;
 
     QTabWidget *m_pages = nullptr;
-    QPushButton *m_butTest = nullptr;
-    QLineEdit *m_editHost = nullptr;
-    QLineEdit *m_editLogin = nullptr;
-    QLineEdit *m_editPassword = nullptr;
-    QCheckBox *m_checkSavePassword = nullptr;
-    QCheckBox *m_checkShutdown = nullptr;
-    QLabel *m_dayLabel = nullptr;
-    QLabel *m_hourLabel = nullptr;
-    QTableView *m_grid = nullptr;
-    TConstantsModel *m_constants = nullptr;
-    QList<TOutField *> m_swatches;
-    QPushButton *m_editModeOn = nullptr;
-    QPushButton *m_editModeOff = nullptr;
+    TGeneralPage *m_general = nullptr;
+    TConstantsPage *m_constants = nullptr;
+    TAppearancePage *m_appearance = nullptr;
 };
