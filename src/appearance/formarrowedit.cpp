@@ -15,31 +15,31 @@ TArrow *NewPreviewArrow()
 
 TFormArrowEdit::TFormArrowEdit(QWidget *parent)
     : TFormElementEdit(QStringLiteral("Свойства стрелок:"), QStringLiteral("Толщина:"), NewPreviewArrow(), parent)
-    , m_arrow1(static_cast<TArrow *>(Preview()))
+    , m_preview(static_cast<TArrow *>(Preview()))
 {
     setObjectName(QStringLiteral("FormArrowEdit"));
     AddColorButton(QStringLiteral("ButColor"), QStringLiteral("Цвет"),
-                   [this] { return m_arrow1->GetColor(); }, [this](int color) { m_arrow1->SetColor(color); });
+                   [this] { return m_preview->GetColor(); }, [this](int color) { m_preview->SetColor(color); });
     AddCloseButton();
 }
 
 void TFormArrowEdit::Prepare()
 {
     auto *target = static_cast<TArrow *>(Target());
-    m_arrow1->SetArrowWidth(target->GetArrowWidth());
-    m_arrow1->SetColor(target->GetColor());
+    m_preview->SetArrowWidth(target->GetArrowWidth());
+    m_preview->SetColor(target->GetColor());
     ShowWidth(target->GetArrowWidth());
     target->SaveConfig();
 }
 
 void TFormArrowEdit::SetPreviewWidth(int width)
 {
-    m_arrow1->SetArrowWidth(width);
+    m_preview->SetArrowWidth(width);
 }
 
 void TFormArrowEdit::ApplyPreview()
 {
     auto *target = static_cast<TArrow *>(Target());
-    target->SetArrowWidth(m_arrow1->GetArrowWidth());
-    target->SetColor(m_arrow1->GetColor());
+    target->SetArrowWidth(m_preview->GetArrowWidth());
+    target->SetColor(m_preview->GetColor());
 }

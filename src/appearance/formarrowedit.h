@@ -15,7 +15,7 @@ class TFormArrowEdit : public TFormElementEdit
 public:
     explicit TFormArrowEdit(QWidget *parent = nullptr);
 
-    TArrow *PreviewArrow() const { return m_arrow1; }
+    TArrow *PreviewArrow() const { return m_preview; }
 
 protected:
     void Prepare() override;
@@ -23,5 +23,5 @@ protected:
     void ApplyPreview() override;
 
 private:
-    TArrow *m_arrow1;
+    TArrow *m_preview;
 };

@@ -40,16 +40,16 @@ TFormElementEdit::TFormElementEdit(const QString &caption, const QString &widthC
                                    TElement *preview, QWidget *parent)
     : QDialog(parent, Qt::Tool)
     , m_preview(preview)
-    , m_edit1(new QLineEdit)
+    , m_widthEdit(new QLineEdit)
     , m_controls(new QVBoxLayout)
     , m_commonButtons(new QVBoxLayout)
 {
     setWindowTitle(caption);
-    m_edit1->setObjectName(QStringLiteral("Edit1"));
-    m_edit1->setMaximumWidth(60);
-    connect(m_edit1, &QLineEdit::returnPressed, this, &TFormElementEdit::ReadWidth);
+    m_widthEdit->setObjectName(QStringLiteral("Edit1"));
+    m_widthEdit->setMaximumWidth(60);
+    connect(m_widthEdit, &QLineEdit::returnPressed, this, &TFormElementEdit::ReadWidth);
     auto *width = new QFormLayout;
-    width->addRow(widthCaption, m_edit1);
+    width->addRow(widthCaption, m_widthEdit);
     m_controls->addLayout(width);
 
     connect(AddButton(QStringLiteral("ButApply"), QStringLiteral("Применить")), &QPushButton::clicked,
@@ -108,7 +108,7 @@ void TFormElementEdit::AddCloseButton()
 
 void TFormElementEdit::ShowWidth(int width)
 {
-    m_edit1->setText(QString::number(width));
+    m_widthEdit->setText(QString::number(width));
 }
 
 QPushButton *TFormElementEdit::AddButton(const QString &objectName, const QString &text)
@@ -123,11 +123,11 @@ QPushButton *TFormElementEdit::AddButton(const QString &objectName, const QStrin
 bool TFormElementEdit::ReadWidth()
 {
     bool ok = false;
-    const int width = m_edit1->text().trimmed().toInt(&ok);
+    const int width = m_widthEdit->text().trimmed().toInt(&ok);
     if (!ok || width < 0) {
         MessageBoxes::ShowError(this, QStringLiteral("Толщина задаётся целым неотрицательным числом пикселей, "
-                                                     "а введено «%1».").arg(m_edit1->text()));
-        m_edit1->setFocus();
+                                                     "а введено «%1».").arg(m_widthEdit->text()));
+        m_widthEdit->setFocus();
         return false;
     }
     SetPreviewWidth(width);

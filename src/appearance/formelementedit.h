@@ -30,7 +30,7 @@ public:
 
     TElement *Target() const { return m_target; }
     TElement *Preview() const { return m_preview; }
-    QLineEdit *WidthEdit() const { return m_edit1; }
+    QLineEdit *WidthEdit() const { return m_widthEdit; }
 
 protected:
     // The preview becomes a child of the editor; the caption is the window title.
@@ -62,7 +62,7 @@ private:
 
     TElement *m_target = nullptr;
     TElement *m_preview;
-    QLineEdit *m_edit1;
+    QLineEdit *m_widthEdit;
     QVBoxLayout *m_controls;
     QVBoxLayout *m_commonButtons;
 };

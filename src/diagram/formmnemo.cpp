@@ -39,7 +39,7 @@ TFormMnemo::TFormMnemo(const LiveState &live, QWidget *parent)
     : QWidget(parent)
     , m_live(live)
     , m_appearanceFile(QDir::current().absoluteFilePath(QStringLiteral("config/FormMnemo.INI")))
-    , m_timer1(new QTimer(this))
+    , m_tickTimer(new QTimer(this))
     , m_timerBubble(new QTimer(this))
     // Coal heap size on the conveyor for the feed in t/h.
     , m_coalSize({{0, 0}, {2, 6}, {100, 15}, {101, 15}}, true)
@@ -57,10 +57,10 @@ TFormMnemo::TFormMnemo(const LiveState &live, QWidget *parent)
     m_groups = ElementGroups(*this);
     ApplyAppearance();
 
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(kTickInterval);
-    connect(m_timer1, &QTimer::timeout, this, &TFormMnemo::Timer1Timer);
-    m_timer1->start();
+    m_tickTimer->setObjectName(QStringLiteral("Timer1"));
+    m_tickTimer->setInterval(kTickInterval);
+    connect(m_tickTimer, &QTimer::timeout, this, &TFormMnemo::Timer1Timer);
+    m_tickTimer->start();
     // The pipes' bubbles are not animated on this window: the timer has no work.
     m_timerBubble->setObjectName(QStringLiteral("TimerBubble"));
     m_timerBubble->setInterval(kTickInterval);
@@ -101,9 +101,9 @@ void TFormMnemo::BindElements()
     m_waterMEOVODA1 = Bound<TWaterMEO>("WaterMEO_VODA1");
     m_waterMEOVODA2 = Bound<TWaterMEO>("WaterMEO_VODA2");
     m_waterMEODSUS = Bound<TWaterMEO>("WaterMEO_DSUS");
-    m_aniTrans1 = Bound<TAniTrans>("AniTrans1");
-    m_ebm1 = Bound<TEBM>("EBM1");
-    m_columnMixer1 = Bound<TColumnMixer>("ColumnMixer1");
+    m_conveyor = Bound<TAniTrans>("AniTrans1");
+    m_separator = Bound<TEBM>("EBM1");
+    m_mixer = Bound<TColumnMixer>("ColumnMixer1");
     m_gFlakeREG = Bound<TGFlake>("GFlake_REG");
     m_pumpKS = Bound<TPump>("PumpKS");
     m_pumpNS = Bound<TPump>("PumpNS");
@@ -196,20 +196,20 @@ void TFormMnemo::ShowValues(const Values &values)
 void TFormMnemo::ShowLevels(const Values &values)
 {
     const bool working = values.RAB > 0;
-    m_columnMixer1->SetWaterLevel(working ? kMixerLevel : 0);
+    m_mixer->SetWaterLevel(working ? kMixerLevel : 0);
     m_gFlakeREG->SetWaterLevel(working ? RandG(kTankLevel, kTankRipple) : 0);
 }
 
 void TFormMnemo::RunMachines(const Values &values)
 {
-    m_aniTrans1->SetPosition(StepDown(m_aniTrans1->GetPosition(), 100));
-    m_aniTrans1->SetShowCoal(values.RN > 0);
-    m_aniTrans1->SetRk(m_coalSize.Value(values.TNK1));
-    m_ebm1->SetBladeAngle(int(StepDown(m_ebm1->GetBladeAngle(), 359)));
-    m_columnMixer1->NextStep();
+    m_conveyor->SetPosition(StepDown(m_conveyor->GetPosition(), 100));
+    m_conveyor->SetShowCoal(values.RN > 0);
+    m_conveyor->SetRk(m_coalSize.Value(values.TNK1));
+    m_separator->SetBladeAngle(int(StepDown(m_separator->GetBladeAngle(), 359)));
+    m_mixer->NextStep();
     if (values.RN > 0)
-        m_feeder.LoadedTick(*m_columnMixer1);
-    m_columnMixer1->StyleChanged(nullptr);
+        m_feeder.LoadedTick(*m_mixer);
+    m_mixer->StyleChanged(nullptr);
 }
 
 void TFormMnemo::RecolourGroups(bool force)
@@ -223,9 +223,9 @@ void TFormMnemo::RecolourGroups(bool force)
     const int condition = set[ElementGroups::Condition];
     const int nonCondition = set[ElementGroups::NonCondition];
     m_gFlakeREG->GetWaterBrush()->SetColor(condition);
-    m_columnMixer1->GetWaterBrush()->SetColor(condition);
-    m_ebm1->GetRotorBrush()->SetColor(set[ElementGroups::EBM_rotor]);
-    m_ebm1->GetStatorBrush()->SetColor(set[ElementGroups::EBM_stator]);
+    m_mixer->GetWaterBrush()->SetColor(condition);
+    m_separator->GetRotorBrush()->SetColor(set[ElementGroups::EBM_rotor]);
+    m_separator->GetStatorBrush()->SetColor(set[ElementGroups::EBM_stator]);
     m_waterMEODSUS->GetWaterBrush()->SetColor(condition);
     m_waterMEODSUS->GetBrush()->SetColor(nonCondition);
     m_pumpKS->GetBrush()->SetColor(condition);

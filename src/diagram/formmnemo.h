@@ -40,7 +40,7 @@ public:
     explicit TFormMnemo(const LiveState &live, QWidget *parent = nullptr);
 
     QString AppearanceFile() const { return m_appearanceFile; }
-    QTimer *Timer1() const { return m_timer1; }
+    QTimer *Timer1() const { return m_tickTimer; }
     QTimer *TimerBubble() const { return m_timerBubble; }
     bool Running() const { return m_running; }
     qint64 StepCounter() const { return m_feeder.Count(); }
@@ -90,7 +90,7 @@ private:
     const LiveState &m_live;
     QString m_appearanceFile;
     DiagramAppearance::EditBinding m_editBinding;
-    QTimer *m_timer1;
+    QTimer *m_tickTimer;
     QTimer *m_timerBubble;
     ElementGroups m_groups;
     LookupTable m_coalSize;
@@ -113,9 +113,9 @@ private:
     TWaterMEO *m_waterMEOVODA1 = nullptr;
     TWaterMEO *m_waterMEOVODA2 = nullptr;
     TWaterMEO *m_waterMEODSUS = nullptr;
-    TAniTrans *m_aniTrans1 = nullptr;
-    TEBM *m_ebm1 = nullptr;
-    TColumnMixer *m_columnMixer1 = nullptr;
+    TAniTrans *m_conveyor = nullptr;
+    TEBM *m_separator = nullptr;
+    TColumnMixer *m_mixer = nullptr;
     TGFlake *m_gFlakeREG = nullptr;
     TPump *m_pumpKS = nullptr;
     TPump *m_pumpNS = nullptr;

@@ -74,10 +74,10 @@ QWidget *TFormBaseView::CreatePeriodPanel()
     panel->setFixedHeight(kPanelHeight);
     auto *label1 = new QLabel(QStringLiteral("Интервал\nпросмотра:"), panel);
     label1->setFont(ReportStyle::Font(ReportStyle::kMono, 14));
-    m_dateTimePicker1 = DatePicker(panel);
-    m_dateTimePicker2 = TimePicker(QTime(0, 0, 0), panel);
-    m_dateTimePicker3 = DatePicker(panel);
-    m_dateTimePicker4 = TimePicker(QTime(23, 59, 59), panel);
+    m_fromDate = DatePicker(panel);
+    m_fromTime = TimePicker(QTime(0, 0, 0), panel);
+    m_toDate = DatePicker(panel);
+    m_toTime = TimePicker(QTime(23, 59, 59), panel);
     auto *butLoad = new QPushButton(QStringLiteral("Загрузить"), panel);
     connect(butLoad, &QPushButton::clicked, this, &TFormBaseView::Load);
 
@@ -86,12 +86,12 @@ QWidget *TFormBaseView::CreatePeriodPanel()
     row->addWidget(label1);
     row->addSpacing(12);
     row->addWidget(new QLabel(QStringLiteral("от:"), panel));
-    row->addWidget(m_dateTimePicker1);
-    row->addWidget(m_dateTimePicker2);
+    row->addWidget(m_fromDate);
+    row->addWidget(m_fromTime);
     row->addSpacing(12);
     row->addWidget(new QLabel(QStringLiteral("до:"), panel));
-    row->addWidget(m_dateTimePicker3);
-    row->addWidget(m_dateTimePicker4);
+    row->addWidget(m_toDate);
+    row->addWidget(m_toTime);
     row->addSpacing(12);
     row->addWidget(butLoad);
     row->addStretch();
@@ -100,20 +100,20 @@ QWidget *TFormBaseView::CreatePeriodPanel()
 
 QDateTime TFormBaseView::From() const
 {
-    return QDateTime(m_dateTimePicker1->date(), m_dateTimePicker2->time());
+    return QDateTime(m_fromDate->date(), m_fromTime->time());
 }
 
 QDateTime TFormBaseView::To() const
 {
-    return QDateTime(m_dateTimePicker3->date(), m_dateTimePicker4->time());
+    return QDateTime(m_toDate->date(), m_toTime->time());
 }
 
 void TFormBaseView::SetPeriod(const QDateTime &from, const QDateTime &to)
 {
-    m_dateTimePicker1->setDate(from.date());
-    m_dateTimePicker2->setTime(from.time());
-    m_dateTimePicker3->setDate(to.date());
-    m_dateTimePicker4->setTime(to.time());
+    m_fromDate->setDate(from.date());
+    m_fromTime->setTime(from.time());
+    m_toDate->setDate(to.date());
+    m_toTime->setTime(to.time());
 }
 
 // No check of the period: an end before the start simply finds no rows.

@@ -40,10 +40,10 @@ private:
     QWidget *CreatePeriodPanel();
 
     PlantGateway &m_gateway;
-    QDateEdit *m_dateTimePicker1 = nullptr;
-    QTimeEdit *m_dateTimePicker2 = nullptr;
-    QDateEdit *m_dateTimePicker3 = nullptr;
-    QTimeEdit *m_dateTimePicker4 = nullptr;
+    QDateEdit *m_fromDate = nullptr;
+    QTimeEdit *m_fromTime = nullptr;
+    QDateEdit *m_toDate = nullptr;
+    QTimeEdit *m_toTime = nullptr;
     ReportGrid *m_grid = nullptr;
     TWaitPanel *m_waitPanel = nullptr;
     bool m_loading = false;

@@ -74,24 +74,24 @@ void TFormLogView::CreateControls()
     m_panelTop = new QWidget(this);
     m_panelTop->setFixedHeight(kPanelHeight);
     m_panelTop->installEventFilter(this);
-    m_labelTop2 = new QLabel(QStringLiteral("Журнал регистрации событий за"), m_panelTop);
-    m_labelTop2->setFont(ReportStyle::Font(ReportStyle::kSerif, 19));
-    m_labelTop2->adjustSize();
-    m_dateTimePicker1 = new QDateEdit(QDate::currentDate(), m_panelTop);
-    m_dateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    m_dateTimePicker1->setCalendarPopup(true);
-    m_dateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    m_dateTimePicker1->adjustSize();
-    m_dateTimePicker1->installEventFilter(this);
-    m_comboBox1 = new QComboBox(m_panelTop);
-    m_comboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    m_comboBox1->setEditable(true);
-    m_comboBox1->setInsertPolicy(QComboBox::NoInsert);
-    m_comboBox1->addItems({QStringLiteral("Смена №1"), QStringLiteral("Смена №2"), QStringLiteral("Обе смены")});
-    m_comboBox1->setCurrentIndex(2);
-    m_comboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_comboBox1->adjustSize();
-    m_comboBox1->installEventFilter(this);
+    m_heading = new QLabel(QStringLiteral("Журнал регистрации событий за"), m_panelTop);
+    m_heading->setFont(ReportStyle::Font(ReportStyle::kSerif, 19));
+    m_heading->adjustSize();
+    m_dayPicker = new QDateEdit(QDate::currentDate(), m_panelTop);
+    m_dayPicker->setObjectName(QStringLiteral("DateTimePicker1"));
+    m_dayPicker->setCalendarPopup(true);
+    m_dayPicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_dayPicker->adjustSize();
+    m_dayPicker->installEventFilter(this);
+    m_shiftBox = new QComboBox(m_panelTop);
+    m_shiftBox->setObjectName(QStringLiteral("ComboBox1"));
+    m_shiftBox->setEditable(true);
+    m_shiftBox->setInsertPolicy(QComboBox::NoInsert);
+    m_shiftBox->addItems({QStringLiteral("Смена №1"), QStringLiteral("Смена №2"), QStringLiteral("Обе смены")});
+    m_shiftBox->setCurrentIndex(2);
+    m_shiftBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_shiftBox->adjustSize();
+    m_shiftBox->installEventFilter(this);
 
     m_grid = new ReportGrid(LogColumns(), this);
     m_grid->SetRowLines(1);
@@ -105,23 +105,23 @@ void TFormLogView::CreateControls()
 
 QDate TFormLogView::Day() const
 {
-    return m_dateTimePicker1->date();
+    return m_dayPicker->date();
 }
 
 void TFormLogView::SetDay(const QDate &day)
 {
-    m_dateTimePicker1->setDate(day);
+    m_dayPicker->setDate(day);
 }
 
 // The three controls centred in the strip; the message column takes the rest of the width.
 void TFormLogView::LayoutTop()
 {
     const int width = m_panelTop->width();
-    const int s = (width - m_labelTop2->width() - m_dateTimePicker1->width() - m_comboBox1->width() - 30) / 2;
+    const int s = (width - m_heading->width() - m_dayPicker->width() - m_shiftBox->width() - 30) / 2;
     const auto middle = [](const QWidget *w) { return (kPanelHeight - w->height()) / 2; };
-    m_labelTop2->move(s, middle(m_labelTop2));
-    m_dateTimePicker1->move(s + m_labelTop2->width() + kSpacing, middle(m_dateTimePicker1));
-    m_comboBox1->move(m_dateTimePicker1->x() + m_dateTimePicker1->width() + kSpacing, middle(m_comboBox1));
+    m_heading->move(s, middle(m_heading));
+    m_dayPicker->move(s + m_heading->width() + kSpacing, middle(m_dayPicker));
+    m_shiftBox->move(m_dayPicker->x() + m_dayPicker->width() + kSpacing, middle(m_shiftBox));
     m_grid->setColumnWidth(1, width - kMomentWidth - 50);
 }
 
@@ -129,7 +129,7 @@ bool TFormLogView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_panelTop && event->type() == QEvent::Resize)
         LayoutTop();
-    else if ((watched == m_dateTimePicker1 || watched == m_comboBox1) && IsEnterPress(event))
+    else if ((watched == m_dayPicker || watched == m_shiftBox) && IsEnterPress(event))
         Reload();
     return QWidget::eventFilter(watched, event);
 }
@@ -155,7 +155,7 @@ void TFormLogView::Reload()
         return;
     m_busy = true;
     // A typed text that is no list item gives 0: the whole shift day.
-    m_shiftChoice = m_comboBox1->findText(m_comboBox1->currentText(), Qt::MatchFixedString) + 1;
+    m_shiftChoice = m_shiftBox->findText(m_shiftBox->currentText(), Qt::MatchFixedString) + 1;
     const TClientSettings &settings = ClientSettings();
     const Period period = ShiftPeriod(Day(), m_shiftChoice, settings.FirstChangeStart, settings.DateIncrement);
     m_periodStart = period.start;

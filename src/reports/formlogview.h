@@ -60,9 +60,9 @@ private:
 
     PlantGateway &m_gateway;
     QWidget *m_panelTop = nullptr;
-    QLabel *m_labelTop2 = nullptr;
-    QDateEdit *m_dateTimePicker1 = nullptr;
-    QComboBox *m_comboBox1 = nullptr;
+    QLabel *m_heading = nullptr;
+    QDateEdit *m_dayPicker = nullptr;
+    QComboBox *m_shiftBox = nullptr;
     ReportGrid *m_grid = nullptr;
     TWaitPanel *m_waitPanel = nullptr;
     QTimer *m_timerAutoRefresh = nullptr;

@@ -78,11 +78,11 @@ void TFormSvodTable::CreateControls()
         QStringLiteral("Таблица учета работы обогатительного  гидроциклона за"), m_panelTop);
     m_labelCaption->setFont(ReportStyle::Font(ReportStyle::kSerif, 24));
     m_labelCaption->adjustSize();
-    m_dateTimePicker1 = new QDateEdit(QDate::currentDate(), m_panelTop);
-    m_dateTimePicker1->setCalendarPopup(true);
-    m_dateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    m_dateTimePicker1->setFont(ReportStyle::Font(ReportStyle::kSerif, 20));
-    m_dateTimePicker1->adjustSize();
+    m_dayPicker = new QDateEdit(QDate::currentDate(), m_panelTop);
+    m_dayPicker->setCalendarPopup(true);
+    m_dayPicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_dayPicker->setFont(ReportStyle::Font(ReportStyle::kSerif, 20));
+    m_dayPicker->adjustSize();
 
     m_grid = new ReportGrid(SvodColumns(), this);
     m_grid->setFont(ReportStyle::Font(ReportStyle::kSerif, 24));
@@ -102,12 +102,12 @@ void TFormSvodTable::CreateControls()
 
 QDate TFormSvodTable::Day() const
 {
-    return m_dateTimePicker1->date();
+    return m_dayPicker->date();
 }
 
 void TFormSvodTable::SetDay(const QDate &day)
 {
-    m_dateTimePicker1->setDate(day);
+    m_dayPicker->setDate(day);
 }
 
 QString TFormSvodTable::Caption() const
@@ -127,15 +127,15 @@ void TFormSvodTable::LayoutPanels()
 {
     const int gridWidth = m_grid->horizontalHeader()->length() + 2 * m_grid->frameWidth();
     const int gridHeight = GridHeight();
-    const int h = qMax(m_labelCaption->height(), m_dateTimePicker1->height());
+    const int h = qMax(m_labelCaption->height(), m_dayPicker->height());
     const int topHeight = qMax((height() - gridHeight) / 2, h + kTopGap);
     m_panelTop->setGeometry(0, 0, width(), topHeight);
     m_grid->setGeometry(qMax(0, (width() - gridWidth) / 2), topHeight, gridWidth, gridHeight);
 
-    const int x = (width() - m_labelCaption->width() - m_dateTimePicker1->width() - kCaptionSpacing) / 2;
+    const int x = (width() - m_labelCaption->width() - m_dayPicker->width() - kCaptionSpacing) / 2;
     m_labelCaption->move(x, (h - m_labelCaption->height()) / 2 + topHeight - h - kTopGap);
-    m_dateTimePicker1->move(x + m_labelCaption->width() + kCaptionSpacing,
-                            (h - m_dateTimePicker1->height()) / 2 + topHeight - h - kTopGap);
+    m_dayPicker->move(x + m_labelCaption->width() + kCaptionSpacing,
+                            (h - m_dayPicker->height()) / 2 + topHeight - h - kTopGap);
     m_waitPanel->ShowOver(m_grid, m_loading);
 }
 

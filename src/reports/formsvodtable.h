@@ -59,7 +59,7 @@ private:
     std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;
     QWidget *m_panelTop = nullptr;
     QLabel *m_labelCaption = nullptr;
-    QDateEdit *m_dateTimePicker1 = nullptr;
+    QDateEdit *m_dayPicker = nullptr;
     ReportGrid *m_grid = nullptr;
     TWaitPanel *m_waitPanel = nullptr;
     QTimer *m_timerUpdate = nullptr;

@@ -99,10 +99,10 @@ TFormWebPrint::~TFormWebPrint() = default;
 
 void TFormWebPrint::CreateControls()
 {
-    m_panel1 = new QWidget(this);
-    m_panel1->setObjectName(QStringLiteral("Panel1"));
-    m_panel1->setFixedHeight(kPanelHeight);
-    auto *strip = new QHBoxLayout(m_panel1);
+    m_buttonStrip = new QWidget(this);
+    m_buttonStrip->setObjectName(QStringLiteral("Panel1"));
+    m_buttonStrip->setFixedHeight(kPanelHeight);
+    auto *strip = new QHBoxLayout(m_buttonStrip);
     strip->setContentsMargins(4, 2, 4, 2);
     m_butPrint = AddButton(strip, "ButPrint", QStringLiteral("Печать"));
     m_butPageSetup = AddButton(strip, "ButPageSetup", QStringLiteral("Параметры страницы"));
@@ -111,15 +111,15 @@ void TFormWebPrint::CreateControls()
     strip->addStretch();
 
     // The document keeps its own fonts: the view does not take the window's bold font.
-    m_cppWebBrowser1 = new TReportView(this);
-    m_cppWebBrowser1->setObjectName(QStringLiteral("CppWebBrowser1"));
-    m_cppWebBrowser1->setFont(QFont(QStringLiteral("Arial")));
+    m_reportView = new TReportView(this);
+    m_reportView->setObjectName(QStringLiteral("CppWebBrowser1"));
+    m_reportView->setFont(QFont(QStringLiteral("Arial")));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_panel1);
-    layout->addWidget(m_cppWebBrowser1, 1);
+    layout->addWidget(m_buttonStrip);
+    layout->addWidget(m_reportView, 1);
 
     connect(m_butPrint, &QPushButton::clicked, this, &TFormWebPrint::ButPrintClick);
     connect(m_butPageSetup, &QPushButton::clicked, this, &TFormWebPrint::ButPageSetupClick);
@@ -148,8 +148,8 @@ bool TFormWebPrint::PrintFromTemplate(const QString &templatePath, const QString
     m_lastFile = fileName;
     if (const auto orientation = OrientationHint(TemplateFiller::JoinLines(m_document)))
         m_printer->setPageOrientation(*orientation);
-    m_cppWebBrowser1->clearHistory();
-    m_cppWebBrowser1->setSource(QUrl::fromLocalFile(fileName));
+    m_reportView->clearHistory();
+    m_reportView->setSource(QUrl::fromLocalFile(fileName));
 
     setWindowState(windowState() | Qt::WindowMaximized);
     MessageBoxes::ExecModal(this);
@@ -203,7 +203,7 @@ void TFormWebPrint::PrintDocument(QPrinter *printer) const
 {
     // A copy laid out on the printer's page: the view keeps its own layout, and a
     // document with a page size prints inside the printer's margins without page numbers.
-    std::unique_ptr<QTextDocument> copy(m_cppWebBrowser1->document()->clone(m_cppWebBrowser1));
+    std::unique_ptr<QTextDocument> copy(m_reportView->document()->clone(m_reportView));
     const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
     copy->setPageSize(QSizeF(page.width() * kLayoutDpi / printer->resolution(),
                              page.height() * kLayoutDpi / printer->resolution()));

@@ -43,7 +43,7 @@ public:
     // only when it has none, then "Type" + counter + ".html".
     static QString OutputFileName(const QString &folder, int counter);
 
-    TReportView *Browser() const { return m_cppWebBrowser1; }
+    TReportView *Browser() const { return m_reportView; }
     QPrinter *Printer() const { return m_printer.get(); }
     int Counter() const { return m_counter; }
     const QStringList &Document() const { return m_document; }
@@ -63,12 +63,12 @@ private:
     bool WriteDocument(const QString &fileName);
     int NextCounter();
 
-    QWidget *m_panel1 = nullptr;
+    QWidget *m_buttonStrip = nullptr;
     QPushButton *m_butPrint = nullptr;
     QPushButton *m_butPageSetup = nullptr;
     QPushButton *m_butPreview = nullptr;
     QPushButton *m_butClose = nullptr;
-    TReportView *m_cppWebBrowser1 = nullptr;
+    TReportView *m_reportView = nullptr;
     std::unique_ptr<QPrinter> m_printer;
 
     QStringList m_keys;

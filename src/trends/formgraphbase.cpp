@@ -68,8 +68,8 @@ TFormGraphBase::TFormGraphBase(PlantGateway &gateway, const Spec &spec, QWidget 
     LoadWindowLayout(this, spec.layoutFile);
     CreateControls();
 
-    m_dateTimePicker1->setDate(m_clock().date());
-    m_comboBox1->setCurrentIndex(2);
+    m_dayPicker->setDate(m_clock().date());
+    m_shiftBox->setCurrentIndex(2);
     m_settingsFile = QDir::current().absoluteFilePath(kConfigFolder + QLatin1Char('/') + spec.name
                                                       + QStringLiteral(".INI"));
     QDir::current().mkpath(kConfigFolder);
@@ -124,16 +124,16 @@ void TFormGraphBase::CreateTopPanel()
     topAlign->SetAlign(panelTopRight, ControlAlign::alRight);
     topAlign->SetAlign(LayoutElement<TLabel>(this, QStringLiteral("LabelTop")), ControlAlign::alClient);
 
-    m_dateTimePicker1 = new QDateEdit(panelTopRight);
-    m_dateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    m_dateTimePicker1->setGeometry(1, 5, 104, 27);
-    m_dateTimePicker1->setCalendarPopup(true);
-    m_dateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_dayPicker = new QDateEdit(panelTopRight);
+    m_dayPicker->setObjectName(QStringLiteral("DateTimePicker1"));
+    m_dayPicker->setGeometry(1, 5, 104, 27);
+    m_dayPicker->setCalendarPopup(true);
+    m_dayPicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
 
-    m_comboBox1 = new QComboBox(panelTopRight);
-    m_comboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    m_comboBox1->addItems({QStringLiteral("Смена №1"), QStringLiteral("Смена №2"), QStringLiteral("Обе смены")});
-    m_comboBox1->setGeometry(106, 5, 104, 27);
+    m_shiftBox = new QComboBox(panelTopRight);
+    m_shiftBox->setObjectName(QStringLiteral("ComboBox1"));
+    m_shiftBox->addItems({QStringLiteral("Смена №1"), QStringLiteral("Смена №2"), QStringLiteral("Обе смены")});
+    m_shiftBox->setGeometry(106, 5, 104, 27);
 }
 
 void TFormGraphBase::FillChartList()
@@ -378,15 +378,15 @@ void TFormGraphBase::keyPressEvent(QKeyEvent *event)
 void TFormGraphBase::Reload()
 {
     m_reloadPending = false;
-    m_shiftNo = m_comboBox1->currentIndex() + 1;
+    m_shiftNo = m_shiftBox->currentIndex() + 1;
     if (m_shiftNo < 1 || m_shiftNo > 3) {
-        m_comboBox1->setCurrentIndex(2);
+        m_shiftBox->setCurrentIndex(2);
         m_shiftNo = 3;
     }
     if (m_loading)
         return;
     m_loading = true;
-    m_periodDate = m_dateTimePicker1->date();
+    m_periodDate = m_dayPicker->date();
     const TClientSettings &settings = ClientSettings();
     const Period period = ShiftPeriod(m_periodDate, m_shiftNo, settings.FirstChangeStart, settings.DateIncrement);
     m_periodStart = DateTimeToDays(period.start);

@@ -79,8 +79,8 @@ public:
     const QList<TLevelGraph *> &Charts() const { return m_charts; }
     // The chart (index in the chart list) and series that draw a process value.
     bool SeriesOf(ProcessValue value, int *chart, int *series) const;
-    QDateEdit *DateTimePicker1() const { return m_dateTimePicker1; }
-    QComboBox *ComboBox1() const { return m_comboBox1; }
+    QDateEdit *DateTimePicker1() const { return m_dayPicker; }
+    QComboBox *ComboBox1() const { return m_shiftBox; }
     TPanel *WaitPanel() const { return m_waitPanel; }
     QString SettingsFileName() const { return m_settingsFile; }
 
@@ -171,8 +171,8 @@ private:
 
     ControlAlign *m_windowAlign = nullptr;
     TPanel *m_panelTop = nullptr;
-    QDateEdit *m_dateTimePicker1 = nullptr;
-    QComboBox *m_comboBox1 = nullptr;
+    QDateEdit *m_dayPicker = nullptr;
+    QComboBox *m_shiftBox = nullptr;
     QPushButton *m_butReload = nullptr;
     TPanel *m_waitPanel = nullptr;
     QTimer *m_timerUpdate = nullptr;

@@ -60,11 +60,11 @@ TFormPointBase::TFormPointBase(TFormGraphBase *owner, const Spec &spec)
                        spec.butGoRight),
             &QToolButton::clicked, this, &TFormPointBase::ButGoRightClick);
 
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(kTimerInterval);
-    connect(m_timer1, &QTimer::timeout, this, &TFormPointBase::Timer1Timer);
-    m_timer1->start();
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setObjectName(QStringLiteral("Timer1"));
+    m_refreshTimer->setInterval(kTimerInterval);
+    connect(m_refreshTimer, &QTimer::timeout, this, &TFormPointBase::Timer1Timer);
+    m_refreshTimer->start();
 }
 
 void TFormPointBase::Timer1Timer()

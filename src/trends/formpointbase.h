@@ -62,5 +62,5 @@ private:
     };
     QList<Shown> m_fields;
     TOutField *m_outFieldDateTime;
-    QTimer *m_timer1;
+    QTimer *m_refreshTimer;
 };
