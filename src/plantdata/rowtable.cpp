@@ -11,17 +11,29 @@ RowTable RowTable::FromQuery(QSqlQuery &query)
 {
     RowTable table;
     const QSqlRecord record = query.record();
-    table.m_columns.resize(record.count());
-    for (int i = 0; i < record.count(); ++i) {
-        table.m_columns[i].name = record.fieldName(i);
-        table.m_columns[i].kind = KindOf(record.field(i).metaType().id());
-    }
+    for (int i = 0; i < record.count(); ++i)
+        table.AddColumn(record.fieldName(i), KindOf(record.field(i).metaType().id()));
     while (query.next()) {
         for (int i = 0; i < record.count(); ++i)
             table.Append(i, query.value(i));
         ++table.m_rowCount;
     }
     return table;
+}
+
+void RowTable::AddColumn(const QString &name, Kind kind)
+{
+    Column column;
+    column.name = name;
+    column.kind = kind;
+    m_columns.append(column);
+}
+
+void RowTable::AppendRow(const QVariantList &values)
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        Append(i, values.value(i));
+    ++m_rowCount;
 }
 
 RowTable::Kind RowTable::KindOf(int metaType)

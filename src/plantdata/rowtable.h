@@ -21,6 +21,10 @@ public:
 
     // Fetches every row of an executed query.
     static RowTable FromQuery(QSqlQuery &query);
+    // Builds a table column by column, then row by row (one value a column, null for a
+    // null), as a query would give it.
+    void AddColumn(const QString &name, Kind kind);
+    void AppendRow(const QVariantList &values);
 
     int RowCount() const { return m_rowCount; }
     int ColumnCount() const { return int(m_columns.size()); }

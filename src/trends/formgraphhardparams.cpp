@@ -2,9 +2,26 @@
 #include "formgraphhardparams.h"
 
 #include "common/colorvalues.h"
-#include "formhardparamspoint.h"
+#include "formpoint.h"
 
 namespace {
+TFormPoint::Spec HardParamsPointSpec()
+{
+    TFormPoint::Spec spec;
+    spec.name = QStringLiteral("FormHardParamsPoint");
+    spec.layoutFile = QStringLiteral(":/layouts/FormHardParamsPoint.json");
+    spec.clientSize = QSize(373, 163);
+    spec.fields = {
+        {QStringLiteral("OutFieldVAL00"), ProcessValue::TNK1},
+        {QStringLiteral("OutFieldVAL10"), ProcessValue::PLS},
+        {QStringLiteral("OutFieldVAL11"), ProcessValue::PLSZ},
+        {QStringLiteral("OutFieldVAL20"), ProcessValue::VODA1},
+    };
+    spec.butGoLeft = QRect(302, 128, 30, 25);
+    spec.butGoRight = QRect(337, 128, 27, 25);
+    return spec;
+}
+
 TFormGraphBase::Spec HardParamsSpec()
 {
     TFormGraphBase::Spec spec;
@@ -24,7 +41,7 @@ TFormGraphBase::Spec HardParamsSpec()
     };
     spec.seriesPenColor = ColorValues::clRed;
     spec.seriesPenWidth = 1;
-    spec.createPointWindow = [](TFormGraphBase *owner) -> QWidget * { return new TFormHardParamsPoint(owner); };
+    spec.createPointWindow = [](TFormGraphBase *owner) -> QWidget * { return new TFormPoint(owner, HardParamsPointSpec()); };
     return spec;
 }
 }

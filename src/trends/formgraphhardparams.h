@@ -5,7 +5,7 @@
 
 // The process-parameter trends: feed of raw coal (LevelGraphTNK), current and set
 // suspension density (LevelGraphPLS) and the dilution valve (LevelGraphKlapan), on the
-// money-green band, with the point window TFormHardParamsPoint.
+// money-green band, with its point window "FormHardParamsPoint".
 class TFormGraphHardParams : public TFormGraphBase
 {
     Q_OBJECT

@@ -2,9 +2,26 @@
 #include "formgraphsusplevel.h"
 
 #include "common/colorvalues.h"
-#include "formsusplevelpoint.h"
+#include "formpoint.h"
 
 namespace {
+TFormPoint::Spec SuspLevelPointSpec()
+{
+    TFormPoint::Spec spec;
+    spec.name = QStringLiteral("FormSuspLevelPoint");
+    spec.layoutFile = QStringLiteral(":/layouts/FormSuspLevelPoint.json");
+    spec.clientSize = QSize(306, 163);
+    spec.fields = {
+        {QStringLiteral("OutFieldVAL10"), ProcessValue::URKS},
+        {QStringLiteral("OutFieldVAL11"), ProcessValue::URNS},
+        {QStringLiteral("OutFieldVAL12"), ProcessValue::URNSZ},
+        {QStringLiteral("OutFieldVAL20"), ProcessValue::VODA2},
+    };
+    spec.butGoLeft = QRect(235, 130, 30, 25);
+    spec.butGoRight = QRect(270, 130, 27, 25);
+    return spec;
+}
+
 TFormGraphBase::Spec SuspLevelSpec()
 {
     TFormGraphBase::Spec spec;
@@ -24,7 +41,7 @@ TFormGraphBase::Spec SuspLevelSpec()
     };
     spec.seriesPenColor = ColorValues::clRed;
     spec.seriesPenWidth = 1;
-    spec.createPointWindow = [](TFormGraphBase *owner) -> QWidget * { return new TFormSuspLevelPoint(owner); };
+    spec.createPointWindow = [](TFormGraphBase *owner) -> QWidget * { return new TFormPoint(owner, SuspLevelPointSpec()); };
     return spec;
 }
 }

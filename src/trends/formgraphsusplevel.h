@@ -5,7 +5,7 @@
 
 // The collector level trends: the КС and НС levels with the set НС level
 // (LevelGraphSuspLevel) and the level-regulating valve (LevelGraphKlapan), on the cream
-// band, with the point window TFormSuspLevelPoint.
+// band, with its point window "FormSuspLevelPoint".
 class TFormGraphSuspLevel : public TFormGraphBase
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 
 // Helpers shared by the report window tests.
 
+#include "common/messageboxes.h"
 #include "plantdata/plantgateway.h"
 #include "reports/gridprinter.h"
 #include "testdatabase.h"
@@ -16,6 +17,41 @@
 #include <QtTest>
 
 namespace ReportTesting {
+
+// The test server as a report window sees it: the station's session opened on it, the
+// message boxes recorded instead of shown, and a table that a test moved away ("X" to
+// "X_away", to make the window's statement fail) put back.
+class ReportDatabase
+{
+public:
+    // In initTestCase, after making sure there is a test server.
+    bool Open()
+    {
+        QLocale::setDefault(QLocale::c());
+        MessageBoxes::SetHandler([this](const MessageRequest &request) {
+            m_messages.append(request);
+            return QMessageBox::Ok;
+        });
+        return TestDatabase::OpenGateway(m_gateway);
+    }
+    // In init: the plant tables empty, no message recorded.
+    void Reset()
+    {
+        TestDatabase::Reset();
+        m_messages.clear();
+    }
+    void PutBack(const QString &table)
+    {
+        TestDatabase::Exec(QStringLiteral("create table if not exists %1 like %1_away").arg(table));
+        TestDatabase::Exec(QStringLiteral("drop table if exists %1_away").arg(table));
+    }
+    PlantGateway &Gateway() { return m_gateway; }
+    const QList<MessageRequest> &Messages() const { return m_messages; }
+
+private:
+    PlantGateway m_gateway;
+    QList<MessageRequest> m_messages;
+};
 
 // Waits until the window's load under way, if any, has ended.
 template <class Window>

@@ -28,8 +28,7 @@ private slots:
     void enterLoads();
 
 private:
-    PlantGateway m_gateway;
-    QList<MessageRequest> m_messages;
+    ReportTesting::ReportDatabase m_database;
 };
 
 namespace {
@@ -56,24 +55,17 @@ void tst_BaseView::initTestCase()
 {
     if (!TestDatabase::Available())
         QSKIP("no test database server");
-    QLocale::setDefault(QLocale::c());
-    QVERIFY(TestDatabase::OpenGateway(m_gateway));
-    MessageBoxes::SetHandler([this](const MessageRequest &request) {
-        m_messages.append(request);
-        return QMessageBox::Ok;
-    });
+    QVERIFY(m_database.Open());
 }
 
 void tst_BaseView::init()
 {
-    TestDatabase::Reset();
-    m_messages.clear();
+    m_database.Reset();
 }
 
 void tst_BaseView::cleanup()
 {
-    TestDatabase::Exec(QStringLiteral("create table if not exists pu_data like pu_data_away"));
-    TestDatabase::Exec(QStringLiteral("drop table if exists pu_data_away"));
+    m_database.PutBack(QStringLiteral("pu_data"));
 }
 
 void tst_BaseView::bounds_data()
@@ -106,12 +98,12 @@ void tst_BaseView::bounds()
                                "2009-01-07 11:58:59"})
         InsertRow(QLatin1String(moment));
 
-    TFormBaseView window(m_gateway);
+    TFormBaseView window(m_database.Gateway());
     window.SetPeriod(At(from), At(to));
     window.Load();
     QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(Moments(window), expected);
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_database.Messages().isEmpty());
 }
 
 void tst_BaseView::defaultsCoverToday()
@@ -120,7 +112,7 @@ void tst_BaseView::defaultsCoverToday()
     InsertRow(QDateTime(today.addDays(-1), QTime(23, 59, 59)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     InsertRow(QDateTime(today, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     InsertRow(QDateTime(today, QTime(23, 59, 59)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    TFormBaseView window(m_gateway);
+    TFormBaseView window(m_database.Gateway());
     QCOMPARE(window.From(), QDateTime(today, QTime(0, 0)));
     QCOMPARE(window.To(), QDateTime(today, QTime(23, 59, 59)));
     QCOMPARE(window.Grid().model()->rowCount(), 0);   // nothing until asked
@@ -135,7 +127,7 @@ void tst_BaseView::columnsAndFormats()
         "insert into pu_data (RecMoment, PLS, PLSZ, URNS, URNSZ, URKS, VODA1, VODA2, DSUS, TNK1, BKK1, RAB, RN, "
         "G_1T1, _PLSZ, _URNSZ) values ('2009-01-07 12:00:00', 1456.04, 1450, 62.25, 60, 71.5, 12.34, 0, 47.5, "
         "1234.5, 1, 1, -1, 3.25, 1460, NULL)"));
-    TFormBaseView window(m_gateway);
+    TFormBaseView window(m_database.Gateway());
     window.resize(1400, 500);
     window.SetPeriod(At("2009-01-07 00:00:00"), At("2009-01-07 23:59:59"));
     window.Load();
@@ -169,7 +161,7 @@ void tst_BaseView::columnsAndFormats()
 void tst_BaseView::failedLoadIsReported()
 {
     InsertRow(QStringLiteral("2009-01-07 12:00:00"));
-    TFormBaseView window(m_gateway);
+    TFormBaseView window(m_database.Gateway());
     window.SetPeriod(At("2009-01-07 00:00:00"), At("2009-01-07 23:59:59"));
     window.Load();
     QVERIFY(ReportTesting::Settled(window));
@@ -179,15 +171,15 @@ void tst_BaseView::failedLoadIsReported()
     window.Load();
     QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(window.Grid().model()->rowCount(), 0);
-    QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(m_messages[0].caption, QStringLiteral("Ошибка"));
-    QVERIFY(m_messages[0].text.contains(QStringLiteral("pu_data")));
+    QCOMPARE(m_database.Messages().size(), 1);
+    QCOMPARE(m_database.Messages()[0].caption, QStringLiteral("Ошибка"));
+    QVERIFY(m_database.Messages()[0].text.contains(QStringLiteral("pu_data")));
 }
 
 void tst_BaseView::enterLoads()
 {
     InsertRow(QDateTime(QDate::currentDate(), QTime(8, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    TFormBaseView window(m_gateway);
+    TFormBaseView window(m_database.Gateway());
     window.show();
     QVERIFY(ReportTesting::Settled(window));
     QApplication::setActiveWindow(&window);

@@ -35,8 +35,7 @@ private slots:
     void printHeader();
 
 private:
-    PlantGateway m_gateway;
-    QList<MessageRequest> m_messages;
+    ReportTesting::ReportDatabase m_database;
 };
 
 namespace {
@@ -95,24 +94,17 @@ void tst_LogView::initTestCase()
 {
     if (!TestDatabase::Available())
         QSKIP("no test database server");
-    QLocale::setDefault(QLocale::c());
-    QVERIFY(TestDatabase::OpenGateway(m_gateway));
-    MessageBoxes::SetHandler([this](const MessageRequest &request) {
-        m_messages.append(request);
-        return QMessageBox::Ok;
-    });
+    QVERIFY(m_database.Open());
 }
 
 void tst_LogView::init()
 {
-    TestDatabase::Reset();
-    m_messages.clear();
+    m_database.Reset();
 }
 
 void tst_LogView::cleanup()
 {
-    TestDatabase::Exec(QStringLiteral("create table if not exists control_log like control_log_away"));
-    TestDatabase::Exec(QStringLiteral("drop table if exists control_log_away"));
+    m_database.PutBack(QStringLiteral("control_log"));
     ClientSettings() = TClientSettings();
 }
 
@@ -147,7 +139,7 @@ void tst_LogView::periodByShift()
     for (const QString &moment : kBoundaryRows)
         InsertLog(moment, moment);
     ClientSettings().FirstChangeStart = firstChangeStart;
-    TFormLogView window(m_gateway);
+    TFormLogView window(m_database.Gateway());
     window.SetDay(QDate(2009, 1, 7));
     if (typed.isEmpty())
         ChooseShift(window, item);
@@ -167,7 +159,7 @@ void tst_LogView::firstShowingLoadsOnce()
 {
     const Period today = ShiftPeriod(QDate::currentDate(), 3, 7, 0);
     InsertLog(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), today.start.addSecs(3600)), QStringLiteral("один"));
-    TFormLogView window(m_gateway);
+    TFormLogView window(m_database.Gateway());
     QSignalSpy reloads(&window, &TFormLogView::Reloaded);
     QCOMPARE(window.ShiftChoice(), -1);
     window.show();
@@ -187,7 +179,7 @@ void tst_LogView::firstShowingLoadsOnce()
 void tst_LogView::autoRefreshFollowsThePeriod()
 {
     InsertLog(QStringLiteral("2009-01-07 10:00:00"), QStringLiteral("начало"));
-    TFormLogView window(m_gateway);
+    TFormLogView window(m_database.Gateway());
     window.SetDay(QDate(2009, 1, 7));
     QSignalSpy reloads(&window, &TFormLogView::Reloaded);
     window.TimerAutoRefreshTimer();
@@ -219,7 +211,7 @@ void tst_LogView::autoRefreshFollowsThePeriod()
 
 void tst_LogView::typedTextStopsAutoRefresh()
 {
-    TFormLogView window(m_gateway);
+    TFormLogView window(m_database.Gateway());
     window.SetDay(QDate(2009, 1, 7));
     TypeShift(window, QStringLiteral("всё"));
     QCOMPARE(window.ShiftChoice(), 0);
@@ -238,7 +230,7 @@ void tst_LogView::sameMomentInServerOrder()
     InsertLog(QStringLiteral("2009-01-07 12:00:00"), QStringLiteral("третье"), 3);
     InsertLog(QStringLiteral("2009-01-07 12:00:00"), QStringLiteral("первое"), 1);
     InsertLog(QStringLiteral("2009-01-07 11:59:59"), QStringLiteral("раньше"), 9);
-    TFormLogView window(m_gateway);
+    TFormLogView window(m_database.Gateway());
     window.SetDay(QDate(2009, 1, 7));
     ChooseShift(window, 0);
     QCOMPARE(Messages(window), (QStringList{"раньше", "первое", "второе", "третье"}));
@@ -247,7 +239,7 @@ void tst_LogView::sameMomentInServerOrder()
 void tst_LogView::failedLoadIsSilent()
 {
     InsertLog(QStringLiteral("2009-01-07 12:00:00"), QStringLiteral("запись"));
-    TFormLogView window(m_gateway);
+    TFormLogView window(m_database.Gateway());
     window.SetDay(QDate(2009, 1, 7));
     ChooseShift(window, 0);
     QCOMPARE(Messages(window).size(), 1);
@@ -255,7 +247,7 @@ void tst_LogView::failedLoadIsSilent()
     TestDatabase::Exec(QStringLiteral("rename table control_log to control_log_away"));
     ChooseShift(window, 2);
     QCOMPARE(Messages(window).size(), 0);
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_database.Messages().isEmpty());
 
     TestDatabase::Exec(QStringLiteral("rename table control_log_away to control_log"));
     ChooseShift(window, 2);   // not left busy
@@ -264,21 +256,21 @@ void tst_LogView::failedLoadIsSilent()
 
 void tst_LogView::failedAutoRefreshIsReported()
 {
-    TFormLogView window(m_gateway);
+    TFormLogView window(m_database.Gateway());
     window.SetDay(QDate(2009, 1, 7));
     ChooseShift(window, 2);
     TestDatabase::Exec(QStringLiteral("rename table control_log to control_log_away"));
     window.TimerAutoRefreshTimer();
     QVERIFY(ReportTesting::Settled(window));
-    QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(m_messages[0].caption, QStringLiteral("Ошибка"));
-    QCOMPARE(m_messages[0].icon, QMessageBox::Critical);
+    QCOMPARE(m_database.Messages().size(), 1);
+    QCOMPARE(m_database.Messages()[0].caption, QStringLiteral("Ошибка"));
+    QCOMPARE(m_database.Messages()[0].icon, QMessageBox::Critical);
 
     TestDatabase::Exec(QStringLiteral("rename table control_log_away to control_log"));
     InsertLog(QStringLiteral("2009-01-07 12:00:00"), QStringLiteral("снова"));
     window.TimerAutoRefreshTimer();   // the next tick works again
     QVERIFY(ReportTesting::Settled(window));
-    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_database.Messages().size(), 1);
     QCOMPARE(Messages(window), QStringList{"снова"});
 }
 
@@ -298,7 +290,7 @@ void tst_LogView::printHeader()
         InsertLog(QStringLiteral("2009-01-07 07:15:00"), QStringLiteral("Пуск гидроциклона"));
         InsertLog(QStringLiteral("2009-01-08 06:10:00"), QStringLiteral("Останов гидроциклона"));
     }
-    TFormLogView window(m_gateway);
+    TFormLogView window(m_database.Gateway());
     window.resize(900, 600);
     window.SetDay(QDate(2009, 1, 7));
     ChooseShift(window, 2);

@@ -30,7 +30,7 @@ private slots:
     void printCarriesChosenDate();
 
 private:
-    PlantGateway m_gateway;
+    ReportTesting::ReportDatabase m_database;
 };
 
 namespace {
@@ -64,21 +64,19 @@ void tst_SvodTable::initTestCase()
 {
     if (!TestDatabase::Available())
         QSKIP("no test database server");
-    QLocale::setDefault(QLocale::c());
-    QVERIFY(TestDatabase::OpenGateway(m_gateway));
+    QVERIFY(m_database.Open());
 }
 
 void tst_SvodTable::init()
 {
-    TestDatabase::Reset();
+    m_database.Reset();
     ClientSettings().FirstChangeStart = 7;
     ClientSettings().DateIncrement = 0;
 }
 
 void tst_SvodTable::cleanup()
 {
-    TestDatabase::Exec(QStringLiteral("create table if not exists pu_data like pu_data_away"));
-    TestDatabase::Exec(QStringLiteral("drop table if exists pu_data_away"));
+    m_database.PutBack(QStringLiteral("pu_data"));
     ClientSettings() = TClientSettings();
 }
 
@@ -115,7 +113,7 @@ void tst_SvodTable::intervals()
         TestDatabase::Exec(QStringLiteral("insert into pu_data (RecMoment, RAB, RN, G_1T1) values ('%1', 1, 1, %2)")
                                .arg(moments[k]).arg(1 << k));
     ClientSettings().DateIncrement = dateIncrement;
-    TFormSvodTable window(m_gateway);
+    TFormSvodTable window(m_database.Gateway());
     window.SetDay(day);
     window.Reload();
     QVERIFY(ReportTesting::Settled(window));
@@ -161,7 +159,7 @@ void tst_SvodTable::hoursAndTonnes()
     QFETCH(QStringList, expected);
 
     InsertMinutes(start, count, rab, rn, g);
-    TFormSvodTable window(m_gateway);
+    TFormSvodTable window(m_database.Gateway());
     window.SetDay(QDate(2009, 1, 7));
     window.Reload();
     QVERIFY(ReportTesting::Settled(window));
@@ -174,7 +172,7 @@ void tst_SvodTable::hoursAndTonnes()
 
 void tst_SvodTable::timerRule()
 {
-    TFormSvodTable window(m_gateway);
+    TFormSvodTable window(m_database.Gateway());
     QDateTime now(QDate(2009, 1, 7), QTime(12, 0));
     window.SetClock([&now] { return now; });
     window.SetDay(QDate(2009, 1, 7));
@@ -209,7 +207,7 @@ void tst_SvodTable::failedReloadIsLogged()
     QFETCH(bool, connected);
     InsertMinutes(QStringLiteral("2009-01-07 07:00:00"), 5, 1, 1, 1.0);
     PlantGateway unconnected;
-    TFormSvodTable window(connected ? m_gateway : unconnected);
+    TFormSvodTable window(connected ? m_database.Gateway() : unconnected);
     window.SetDay(QDate(2009, 1, 7));
     window.Reload();
     QVERIFY(ReportTesting::Settled(window));
@@ -230,7 +228,7 @@ void tst_SvodTable::failedReloadIsLogged()
 
 void tst_SvodTable::enterReloads()
 {
-    TFormSvodTable window(m_gateway);
+    TFormSvodTable window(m_database.Gateway());
     window.resize(1100, 700);
     window.show();
     QVERIFY(ReportTesting::Settled(window));
@@ -250,7 +248,7 @@ void tst_SvodTable::enterReloads()
 void tst_SvodTable::printCarriesChosenDate()
 {
     InsertMinutes(QStringLiteral("2009-01-07 07:00:00"), 61, 1, 1, 1.0);
-    TFormSvodTable window(m_gateway);
+    TFormSvodTable window(m_database.Gateway());
     window.SetDay(QDate(2009, 1, 7));
     window.Reload();
     QVERIFY(ReportTesting::Settled(window));

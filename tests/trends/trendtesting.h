@@ -6,12 +6,17 @@
 #include "common/datetimedays.h"
 #include "trendchart/levelgraph.h"
 #include "trends/formgraphbase.h"
+#include "trends/formgraphdsus.h"
+#include "trends/formgraphhardparams.h"
+#include "trends/formgraphsusplevel.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace TrendTesting {
 
@@ -27,6 +32,22 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// The three trend windows.
+enum Kind { HardParams, SuspLevel, Dsus };
+
+inline std::unique_ptr<TFormGraphBase> MakeWindow(Kind kind, PlantGateway &gateway)
+{
+    switch (kind) {
+    case HardParams:
+        return std::make_unique<TFormGraphHardParams>(gateway);
+    case SuspLevel:
+        return std::make_unique<TFormGraphSuspLevel>(gateway);
+    case Dsus:
+        return std::make_unique<TFormGraphDSUS>(gateway);
+    }
+    return {};
+}
 
 inline double Days(const QString &moment)
 {

@@ -48,21 +48,6 @@ private:
 };
 
 namespace {
-enum Kind { HardParams, SuspLevel, Dsus };
-
-std::unique_ptr<TFormGraphBase> MakeWindow(Kind kind, PlantGateway &gateway)
-{
-    switch (kind) {
-    case HardParams:
-        return std::make_unique<TFormGraphHardParams>(gateway);
-    case SuspLevel:
-        return std::make_unique<TFormGraphSuspLevel>(gateway);
-    case Dsus:
-        return std::make_unique<TFormGraphDSUS>(gateway);
-    }
-    return {};
-}
-
 // One row with every charted column at `value`.
 void InsertRow(const QString &moment, double value)
 {

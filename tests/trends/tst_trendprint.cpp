@@ -53,21 +53,6 @@ private:
 namespace {
 const QDate kPeriodDay(2024, 3, 12);
 
-enum Kind { HardParams, SuspLevel, Dsus };
-
-std::unique_ptr<TFormGraphBase> MakeWindow(Kind kind, PlantGateway &gateway)
-{
-    switch (kind) {
-    case HardParams:
-        return std::make_unique<TFormGraphHardParams>(gateway);
-    case SuspLevel:
-        return std::make_unique<TFormGraphSuspLevel>(gateway);
-    case Dsus:
-        return std::make_unique<TFormGraphDSUS>(gateway);
-    }
-    return {};
-}
-
 // A plausible day of one series: feed around 380 t/h with a stop, the suspension
 // density following its set value in steps, valves and levels wandering in their
 // ranges.

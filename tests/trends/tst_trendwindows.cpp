@@ -13,8 +13,7 @@
 #include "trends/formgraphdsus.h"
 #include "trends/formgraphhardparams.h"
 #include "trends/formgraphsusplevel.h"
-#include "trends/formhardparamspoint.h"
-#include "trends/formsusplevelpoint.h"
+#include "trends/formpoint.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,21 +60,6 @@ private:
 };
 
 namespace {
-enum Kind { HardParams, SuspLevel, Dsus };
-
-std::unique_ptr<TFormGraphBase> MakeWindow(Kind kind, PlantGateway &gateway)
-{
-    switch (kind) {
-    case HardParams:
-        return std::make_unique<TFormGraphHardParams>(gateway);
-    case SuspLevel:
-        return std::make_unique<TFormGraphSuspLevel>(gateway);
-    case Dsus:
-        return std::make_unique<TFormGraphDSUS>(gateway);
-    }
-    return {};
-}
-
 void ShowWindow(QWidget &window)
 {
     window.show();
@@ -380,7 +364,7 @@ void tst_TrendWindows::contextMenuOpensPointWindow()
     QVERIFY(!hardParams.PointWindow());
     hardParams.Charts().at(1)->actions().first()->trigger();
     QWidget *point = hardParams.PointWindow();
-    QVERIFY(qobject_cast<TFormHardParamsPoint *>(point));
+    QCOMPARE(qobject_cast<TFormPoint *>(point)->objectName(), QStringLiteral("FormHardParamsPoint"));
     QVERIFY(point->isVisible());
     QVERIFY(point->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(point->windowTitle(), QStringLiteral("Текущая точка графика"));
@@ -391,7 +375,7 @@ void tst_TrendWindows::contextMenuOpensPointWindow()
     QVERIFY(point->isVisible());
 
     suspLevel.CmdShowSatelliteClick();
-    QVERIFY(qobject_cast<TFormSuspLevelPoint *>(suspLevel.PointWindow()));
+    QCOMPARE(qobject_cast<TFormPoint *>(suspLevel.PointWindow())->objectName(), QStringLiteral("FormSuspLevelPoint"));
     QCOMPARE(suspLevel.PointWindow()->size(), QSize(306, 163));
 }
 
@@ -409,7 +393,7 @@ void tst_TrendWindows::pointWindowShowsValuesAtCursor()
     window.ActiveViewChanged(&window);
     window.CmdShowSatelliteClick();
     auto *point = window.PointWindow();
-    static_cast<TFormPointBase *>(point)->Timer1Timer();
+    static_cast<TFormPoint *>(point)->Timer1Timer();
 
     const auto field = [point](const char *name) { return point->findChild<TOutField *>(QLatin1String(name)); };
     QCOMPARE(field("OutFieldVAL00")->GetCaption(), QStringLiteral("1 234.6"));
@@ -422,7 +406,7 @@ void tst_TrendWindows::pointWindowShowsValuesAtCursor()
     QCOMPARE(field("OutFieldVAL00")->GetPen()->GetWidth(), 3);
     QCOMPARE(field("OutFieldVAL11")->GetPen()->GetColor(), ColorValues::clBlue);
     Chart(window, QStringLiteral("LevelGraphKlapan"))->GetGraphPen(0)->SetColor(ColorValues::clFuchsia);
-    static_cast<TFormPointBase *>(point)->Timer1Timer();
+    static_cast<TFormPoint *>(point)->Timer1Timer();
     QCOMPARE(field("OutFieldVAL20")->GetPen()->GetColor(), ColorValues::clFuchsia);
 }
 
@@ -435,7 +419,7 @@ void tst_TrendWindows::pointWindowHidesWithItsView()
     QWidget otherView;
     SetDayInterval(window, QStringLiteral("2009-01-07"));
     window.CmdShowSatelliteClick();
-    auto *point = static_cast<TFormPointBase *>(window.PointWindow());
+    auto *point = static_cast<TFormPoint *>(window.PointWindow());
     point->Timer1Timer();
     QVERIFY(point->isVisible());   // no view named yet: the tick does nothing
 

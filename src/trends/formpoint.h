@@ -13,12 +13,14 @@ class QTimer;
 class TFormGraphBase;
 class TOutField;
 
-// A small window that stays above the others and shows, ten times a second, the
+// The point window of a trend window (the process parameters' "FormHardParamsPoint",
+// the collector levels' "FormSuspLevelPoint", each given by its Spec): a small window
+// that stays above the others and shows, ten times a second, the
 // values of the curves of its trend window at the time cursor, each in a field framed
 // in the colour and width of its curve, with the cursor time below them and two
 // buttons that step the cursors of all the window's charts by one slot. It hides
 // itself when its trend window is no longer the main window's active view.
-class TFormPointBase : public QWidget
+class TFormPoint : public QWidget
 {
     Q_OBJECT
 
@@ -40,7 +42,7 @@ public:
         QRect butGoRight;
     };
 
-    TFormPointBase(TFormGraphBase *owner, const Spec &spec);
+    TFormPoint(TFormGraphBase *owner, const Spec &spec);
 
     TFormGraphBase *Owner() const { return m_owner; }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "formpointbase.h"
+#include "formpoint.h"
 
 #include "common/colorvalues.h"
 #include "common/formatdatetime.h"
@@ -27,7 +27,7 @@ QToolButton *StepButton(QWidget *window, const QString &name, Qt::ArrowType arro
 }
 }
 
-TFormPointBase::TFormPointBase(TFormGraphBase *owner, const Spec &spec)
+TFormPoint::TFormPoint(TFormGraphBase *owner, const Spec &spec)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , m_owner(owner)
@@ -55,19 +55,19 @@ TFormPointBase::TFormPointBase(TFormGraphBase *owner, const Spec &spec)
     m_outFieldDateTime = LayoutElement<TOutField>(this, QStringLiteral("OutFieldDateTime"));
     connect(StepButton(this, QStringLiteral("ButGoLeft"), Qt::LeftArrow, QStringLiteral("На минуту назад"),
                        spec.butGoLeft),
-            &QToolButton::clicked, this, &TFormPointBase::ButGoLeftClick);
+            &QToolButton::clicked, this, &TFormPoint::ButGoLeftClick);
     connect(StepButton(this, QStringLiteral("ButGoRight"), Qt::RightArrow, QStringLiteral("На минуту вперед"),
                        spec.butGoRight),
-            &QToolButton::clicked, this, &TFormPointBase::ButGoRightClick);
+            &QToolButton::clicked, this, &TFormPoint::ButGoRightClick);
 
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setObjectName(QStringLiteral("Timer1"));
     m_refreshTimer->setInterval(kTimerInterval);
-    connect(m_refreshTimer, &QTimer::timeout, this, &TFormPointBase::Timer1Timer);
+    connect(m_refreshTimer, &QTimer::timeout, this, &TFormPoint::Timer1Timer);
     m_refreshTimer->start();
 }
 
-void TFormPointBase::Timer1Timer()
+void TFormPoint::Timer1Timer()
 {
     if (!isVisible() || !m_owner->ActiveViewKnown())
         return;
@@ -87,19 +87,19 @@ void TFormPointBase::Timer1Timer()
     m_outFieldDateTime->SetOutFormat(moment);
 }
 
-void TFormPointBase::ButGoLeftClick()
+void TFormPoint::ButGoLeftClick()
 {
     StepCursors(-1);
 }
 
-void TFormPointBase::ButGoRightClick()
+void TFormPoint::ButGoRightClick()
 {
     StepCursors(1);
 }
 
 // The charts take the new cursor directly (no OnChange); the fields follow at the
 // next tick.
-void TFormPointBase::StepCursors(int direction)
+void TFormPoint::StepCursors(int direction)
 {
     const QList<TLevelGraph *> &charts = m_owner->Charts();
     const TLevelGraph *lead = charts.first();
