@@ -107,8 +107,8 @@ double Measure(bool draw)
 void Print(const char *what, double secondsPerTick)
 {
     const double share = secondsPerTick * kTicksPerSecond * 100;
-    std::printf("animation %s: %.1f us/tick = %.4f %% of one core (target < 1 %%) %s\n", what,
-                secondsPerTick * 1e6, share, Verdict(share < 1.0));
+    std::printf("animation %s: %.1f us/tick = %.4f %% of one core (target < 1 %%) %s\n", what, secondsPerTick * 1e6,
+                share, Verdict(share < 1.0));
 }
 }
 
@@ -119,8 +119,8 @@ int main(int argc, char *argv[])
     SeedRandom(1);
     const double stepOnly = Measure(false);
     const double withDrawing = Measure(true);
-    std::printf("column mixer with %d lumps and scoop conveyor, %d ticks/s, %d ticks\n",
-                kLumps, kTicksPerSecond, kTicks);
+    std::printf("column mixer with %d lumps and scoop conveyor, %d ticks/s, %d ticks\n", kLumps, kTicksPerSecond,
+                kTicks);
     Print("stepping only", stepOnly);
     Print("stepping and drawing", withDrawing);
     return 0;

@@ -18,8 +18,8 @@
 #include "reports/formlogview.h"
 #include "reports/formsvodtable.h"
 #include "shell/clientconfig.h"
-#include "shell/formmain.h"
 #include "shell/forminputnewset.h"
+#include "shell/formmain.h"
 #include "trends/formgraphbase.h"
 #include "verdict.h"
 
@@ -137,7 +137,8 @@ int main(int argc, char *argv[])
     QSqlQuery query(server);
     for (const char *table : {"pu_data", "last_state", "control_log", "control_vector"})
         query.exec(QStringLiteral("truncate table zelmar.") + QLatin1String(table));
-    const QStringList where = {QStringLiteral("--host"), qEnvironmentVariable("HM_TEST_DB_HOST", QStringLiteral("127.0.0.1")),
+    const QStringList where = {QStringLiteral("--host"),
+                               qEnvironmentVariable("HM_TEST_DB_HOST", QStringLiteral("127.0.0.1")),
                                QStringLiteral("--port"), qEnvironmentVariable("HM_TEST_DB_PORT")};
     if (!RunSimulator(where + QStringList{QStringLiteral("--backfill-days"), QStringLiteral("1")})) {
         std::fprintf(stderr, "bench: the simulator could not fill the history\n");
@@ -147,8 +148,9 @@ int main(int argc, char *argv[])
     simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     simulator.setStandardOutputFile(QProcess::nullDevice());
     simulator.start(QCoreApplication::applicationDirPath() + QStringLiteral("/plantsim"),
-                    where + QStringList{QStringLiteral("--live"), QStringLiteral("--speed"),
-                                        QString::number(kSimulatorSpeed), QStringLiteral("--seed"), QStringLiteral("1")});
+                    where
+                        + QStringList{QStringLiteral("--live"), QStringLiteral("--speed"),
+                                      QString::number(kSimulatorSpeed), QStringLiteral("--seed"), QStringLiteral("1")});
 
     QFile config(ClientConfig::ConfigFileName());
     if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate)

@@ -48,8 +48,7 @@ std::vector<Sample> MakeDay()
         double value = 1650 + 150 * series;
         for (int minute = 0; minute <= kSlots; ++minute) {
             value += RandG(0, 4);
-            samples.push_back({series, kStart + minute * kOneMinute + 10.0 / 86400, value,
-                               RandomInt(200) == 0});
+            samples.push_back({series, kStart + minute * kOneMinute + 10.0 / 86400, value, RandomInt(200) == 0});
         }
     }
     return samples;
@@ -73,10 +72,8 @@ void Configure(TLevelGraph &chart)
     chart.SetShowRightScale(true);
     chart.SetRightScaleStep(10);
     chart.SetShowLegend(true);
-    chart.GetLegendStrings()->SetLines({QStringLiteral("ρ КС"), QStringLiteral("ρ НС"),
-                                        QStringLiteral("ρ исх.")});
-    const std::array<int, kSeries> colors{ColorValues::clBlue, ColorValues::clGreen,
-                                          ColorValues::clMaroon};
+    chart.GetLegendStrings()->SetLines({QStringLiteral("ρ КС"), QStringLiteral("ρ НС"), QStringLiteral("ρ исх.")});
+    const std::array<int, kSeries> colors{ColorValues::clBlue, ColorValues::clGreen, ColorValues::clMaroon};
     for (int series = 0; series < kSeries; ++series)
         chart.GetGraphPen(series)->SetColor(colors[series]);
     chart.CalcRegion();
@@ -119,8 +116,8 @@ double MedianMs(Work work)
 
 void Report(const char *name, double ms, double floorMs, double targetMs)
 {
-    std::printf("%-44s %8.3f ms  floor %7.3f ms  ratio %6.1f  target < %.0f ms %s\n", name, ms,
-                floorMs, floorMs > 0 ? ms / floorMs : 0.0, targetMs, Verdict(ms < targetMs));
+    std::printf("%-44s %8.3f ms  floor %7.3f ms  ratio %6.1f  target < %.0f ms %s\n", name, ms, floorMs,
+                floorMs > 0 ? ms / floorMs : 0.0, targetMs, Verdict(ms < targetMs));
 }
 }
 
@@ -152,8 +149,8 @@ int main(int argc, char **argv)
     });
     const double mergeMs = MedianMs([&] { Merge(chart, samples); });
 
-    std::printf("levelgraph: %d series x %d slots, %d x %d, median of %d rounds\n", kSeries,
-                kSlots, chart.width(), chart.height(), kRounds);
+    std::printf("levelgraph: %d series x %d slots, %d x %d, median of %d rounds\n", kSeries, kSlots, chart.width(),
+                chart.height(), kRounds);
     Report("levelgraph repaint of a dirty day", repaintMs, floorMs, 5);
     Report("levelgraph merging a day of samples", mergeMs, floorMs, 1);
     return 0;

@@ -10,11 +10,11 @@
 //     regulating tank's ripple are drawn every tick (reported against 1 %),
 //   - every value changing at every tick (target < 10 %).
 // Uses the server named by HM_TEST_DB_HOST / HM_TEST_DB_PORT (bench/run starts one).
+#include "benchserver.h"
 #include "common/normalrandom.h"
 #include "diagram/formmnemo.h"
 #include "plantdata/dbconnection.h"
 #include "plantdata/livestate.h"
-#include "benchserver.h"
 #include "verdict.h"
 
 #include <QApplication>
@@ -72,15 +72,22 @@ bool WriteRow(QSqlQuery &query, DbConnection &connection, LiveState &live, int i
     const QDateTime moment = kStart.addSecs(i);
     const QString when = moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const int on = plant.running ? 1 : 0;
-    const bool ok = Exec(query, QStringLiteral("insert into pu_data (RecMoment, URKS, URNS, URNSZ, PLS, PLSZ, "
-                                               "VODA1, VODA2, DSUS, RAB, RN, TNK1, BKK1) values ('%1', %2, %3, "
-                                               "%4, %5, %6, %7, %8, %9, %10, %10, %11, %10)")
-                                    .arg(when)
-                                    .arg(40 + step % 40).arg(30 + step % 50).arg(45 + step % 20)
-                                    .arg(1400 + step % 90).arg(1450 + step % 30).arg(10 + step % 70)
-                                    .arg(20 + step % 60).arg(5 + step % 90).arg(on)
-                                    .arg(plant.running ? 250 + step % 100 : 0))
-                     && Exec(query, QStringLiteral("replace into last_state (Id, RecMoment) values (1, '%1')").arg(when));
+    const bool ok =
+        Exec(query, QStringLiteral("insert into pu_data (RecMoment, URKS, URNS, URNSZ, PLS, PLSZ, "
+                                   "VODA1, VODA2, DSUS, RAB, RN, TNK1, BKK1) values ('%1', %2, %3, "
+                                   "%4, %5, %6, %7, %8, %9, %10, %10, %11, %10)")
+                        .arg(when)
+                        .arg(40 + step % 40)
+                        .arg(30 + step % 50)
+                        .arg(45 + step % 20)
+                        .arg(1400 + step % 90)
+                        .arg(1450 + step % 30)
+                        .arg(10 + step % 70)
+                        .arg(20 + step % 60)
+                        .arg(5 + step % 90)
+                        .arg(on)
+                        .arg(plant.running ? 250 + step % 100 : 0))
+        && Exec(query, QStringLiteral("replace into last_state (Id, RecMoment) values (1, '%1')").arg(when));
     return ok && Refresh(connection, live, moment);
 }
 
@@ -104,8 +111,8 @@ double Measure(QSqlQuery &query, DbConnection &connection, LiveState &live, TFor
 void Print(const char *what, double seconds, double target)
 {
     const double share = seconds / kPeriodSeconds * 100;
-    std::printf("%s: %.1f us/tick = %.3f %% of the 100 ms period (target < %.0f %%) %s\n", what,
-                seconds * 1e6, share, target, Verdict(share < target));
+    std::printf("%s: %.1f us/tick = %.3f %% of the 100 ms period (target < %.0f %%) %s\n", what, seconds * 1e6, share,
+                target, Verdict(share < target));
 }
 }
 
@@ -126,7 +133,7 @@ int main(int argc, char *argv[])
     DbConnection connection(QStringLiteral("bench-mnemo-live"), {3, 10, 10, 10});
     connection.SetParams(BenchServer::Params(database));
 
-    QTemporaryDir folder;     // the diagram's "config" goes here
+    QTemporaryDir folder;   // the diagram's "config" goes here
     QDir::setCurrent(folder.path());
     SeedRandom(1);
     const struct

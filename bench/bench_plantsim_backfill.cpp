@@ -22,7 +22,7 @@ bool EmptyTables(QSqlDatabase db, PlantWriter *writer)
 {
     QSqlQuery query(db);
     const bool ok = query.exec(QStringLiteral("truncate table pu_data"))
-        && query.exec(QStringLiteral("truncate table control_log"));
+                    && query.exec(QStringLiteral("truncate table control_log"));
     if (!ok)
         std::fprintf(stderr, "bench: %s\n", qPrintable(query.lastError().text()));
     return ok && writer->SelectDatabase();
@@ -75,10 +75,10 @@ int main(int argc, char *argv[])
     const double month = Measure(db, &writer, 30, &monthRows);
     if (day < 0 || month < 0)
         return 1;
-    std::printf("simulator backfill 1 day: %.3f s, %lld rows (target < 1 s) %s\n", day,
-                static_cast<long long>(dayRows), Verdict(day < 1.0));
-    std::printf("simulator backfill 30 days: %.3f s, %lld rows, %.0f rows/s (target < 30 s) %s\n",
-                month, static_cast<long long>(monthRows), double(monthRows) / month, Verdict(month < 30.0));
+    std::printf("simulator backfill 1 day: %.3f s, %lld rows (target < 1 s) %s\n", day, static_cast<long long>(dayRows),
+                Verdict(day < 1.0));
+    std::printf("simulator backfill 30 days: %.3f s, %lld rows, %.0f rows/s (target < 30 s) %s\n", month,
+                static_cast<long long>(monthRows), double(monthRows) / month, Verdict(month < 30.0));
     std::printf("simulator backfill 30 days / 1 day: %.1f (linear: 30)\n", month / day);
     return 0;
 }

@@ -65,7 +65,10 @@ qint64 MillisecondsSinceProcessStart()
 class FirstPaint : public QObject
 {
 public:
-    explicit FirstPaint(bool quit) : m_quit(quit) {}
+    explicit FirstPaint(bool quit)
+        : m_quit(quit)
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -75,7 +78,8 @@ protected:
             std::printf("shown %lld\n", static_cast<long long>(MillisecondsSinceProcessStart()));
             std::fflush(stdout);
             if (m_quit)
-                QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -128,8 +132,8 @@ ProcessSample Sample(qint64 pid)
         const QByteArray text = stat.readAll();
         const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
         // utime and stime are fields 14 and 15.
-        sample.cpuSeconds = double(fields.value(11).toLongLong() + fields.value(12).toLongLong())
-                            / double(sysconf(_SC_CLK_TCK));
+        sample.cpuSeconds =
+            double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
     }
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (status.open(QIODevice::ReadOnly)) {
@@ -211,8 +215,8 @@ QDateTime NewestRowMoment()
 
 struct PlantRunning
 {
-    qint64 minutes = 0;     // rows with the hydrocyclone running
-    qint64 of = 0;          // rows written
+    qint64 minutes = 0;   // rows with the hydrocyclone running
+    qint64 of = 0;        // rows written
 };
 
 PlantRunning RunningMinutesSince(const QDateTime &moment)
@@ -260,16 +264,21 @@ int Measure()
     }
 
     // Three days of history, then the control server at 60 times real speed.
-    if (!EmptyPlantTables(host, port.toInt()) || !Run(plantsim, server + QStringList{QStringLiteral("--create-schema"), QStringLiteral("--backfill-days"),
-                                           QStringLiteral("3")}, 120000))
+    if (!EmptyPlantTables(host, port.toInt())
+        || !Run(plantsim,
+                server
+                    + QStringList{QStringLiteral("--create-schema"), QStringLiteral("--backfill-days"),
+                                  QStringLiteral("3")},
+                120000))
         return 1;
     QProcess simulator;
     simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     simulator.setStandardOutputFile(QProcess::nullDevice());
     // A fixed seed, so that runs at the same hour see the same plant.
-    simulator.start(plantsim, server + QStringList{QStringLiteral("--live"), QStringLiteral("--speed"),
-                                                  QString::number(kSimulatorSpeed), QStringLiteral("--seed"),
-                                                  QStringLiteral("1")});
+    simulator.start(plantsim,
+                    server
+                        + QStringList{QStringLiteral("--live"), QStringLiteral("--speed"),
+                                      QString::number(kSimulatorSpeed), QStringLiteral("--seed"), QStringLiteral("1")});
     QThread::sleep(2);
 
     std::vector<double> starts;
@@ -330,8 +339,8 @@ int Measure()
                 startup, kStarts, starts.front(), starts.back(), Verdict(startup < 1.5));
     std::printf("  CPU time over %d s of wall time        %7.2f %% of one core (%.2f s)  target < 3 %% %s\n",
                 kRunSeconds, cpuShare, last.cpuSeconds - first.cpuSeconds, Verdict(cpuShare < 3.0));
-    std::printf("  resident memory at the end             %7.1f MB (peak %.1f MB)  target < 150 MB %s\n",
-                last.rssMb, peakMb, Verdict(last.rssMb < 150.0 && peakMb < 150.0));
+    std::printf("  resident memory at the end             %7.1f MB (peak %.1f MB)  target < 150 MB %s\n", last.rssMb,
+                peakMb, Verdict(last.rssMb < 150.0 && peakMb < 150.0));
     std::printf("  resident memory growth over the run    %7.1f MB (from %.1f MB)  target < 5 MB %s\n", growth,
                 first.rssMb, Verdict(growth < 5.0));
     return 0;

@@ -37,8 +37,8 @@ void Configure(TIniDataSet &store, const QString &root)
 {
     store.SetRootDir(root);
     store.SetTableName(QStringLiteral("Den"));
-    store.SetFieldList({QStringLiteral("RecordTime"), QStringLiteral("Density"),
-                        QStringLiteral("Level"), QStringLiteral("Running")});
+    store.SetFieldList(
+        {QStringLiteral("RecordTime"), QStringLiteral("Density"), QStringLiteral("Level"), QStringLiteral("Running")});
 }
 
 // Wall time and processor time of one phase; the difference is mostly the wait for
@@ -55,8 +55,7 @@ public:
     PhaseTimer() { Restart(); }
     Phase Restart()
     {
-        const Phase phase{m_wall.isValid() ? m_wall.elapsed() : 0,
-                          double(std::clock() - m_cpu) / CLOCKS_PER_SEC};
+        const Phase phase{m_wall.isValid() ? m_wall.elapsed() : 0, double(std::clock() - m_cpu) / CLOCKS_PER_SEC};
         m_wall.start();
         m_cpu = std::clock();
         return phase;
@@ -83,9 +82,9 @@ bool AppendRecords(const QString &root, int count, Grouping grouping, bool hourF
         if (grouping == Grouping::WritePerRecord)
             store.BeginUpdate();
         ok = store.Append(kStart + i * kOneMinute)
-            && store.SetFieldValByName(QStringLiteral("Density"), QString::number(1400 + i % 200))
-            && store.SetFieldValByName(QStringLiteral("Level"), QString::number(i % 100))
-            && store.SetFieldValByName(QStringLiteral("Running"), QString::number(i % 2));
+             && store.SetFieldValByName(QStringLiteral("Density"), QString::number(1400 + i % 200))
+             && store.SetFieldValByName(QStringLiteral("Level"), QString::number(i % 100))
+             && store.SetFieldValByName(QStringLiteral("Running"), QString::number(i % 2));
         if (grouping == Grouping::WritePerRecord)
             ok = store.EndUpdate() && ok;
     }
@@ -101,17 +100,16 @@ double Seconds(const Phase &phase)
 
 void ReportTotal(const char *name, const Phase &phase, int records)
 {
-    std::printf("record store %-42s %8.3f s wall %8.3f s cpu %9.0f records/s (target < %.0f s) %s\n",
-                name, Seconds(phase), phase.cpuSeconds,
-                phase.wallMs > 0 ? records * 1000.0 / double(phase.wallMs) : 0.0, kTargetSeconds,
-                Verdict(Seconds(phase) < kTargetSeconds));
+    std::printf("record store %-42s %8.3f s wall %8.3f s cpu %9.0f records/s (target < %.0f s) %s\n", name,
+                Seconds(phase), phase.cpuSeconds, phase.wallMs > 0 ? records * 1000.0 / double(phase.wallMs) : 0.0,
+                kTargetSeconds, Verdict(Seconds(phase) < kTargetSeconds));
 }
 
 void ReportPerWrite(const char *name, const Phase &phase, int writes)
 {
     const double msPerWrite = double(phase.wallMs) / writes;
-    std::printf("record store %-42s %8.3f s wall %8.3f s cpu %8.3f ms a write (target < %.0f ms) %s\n",
-                name, Seconds(phase), phase.cpuSeconds, msPerWrite, kTargetMsPerWrite,
+    std::printf("record store %-42s %8.3f s wall %8.3f s cpu %8.3f ms a write (target < %.0f ms) %s\n", name,
+                Seconds(phase), phase.cpuSeconds, msPerWrite, kTargetMsPerWrite,
                 Verdict(msPerWrite < kTargetMsPerWrite));
 }
 

@@ -52,17 +52,17 @@ bool Fill(QSqlQuery &query)
                                          "1450, 60, 60, 70, 20, 15, 50, seq mod 11 > 0, "
                                          "cast(seq mod 5 as signed) - 1, 300, (seq mod 9) * 0.5, 1 "
                                          "from zelmar.seq_0_to_%2")
-                                  .arg(year)
-                                  .arg(kYearMinutes - 1))
+                              .arg(year)
+                              .arg(kYearMinutes - 1))
            && Exec(query, QStringLiteral("insert into %1.pu_data select * from %2.pu_data "
                                          "where RecMoment >= '2009-01-01' and RecMoment < '2009-02-01'")
-                                  .arg(month, year));
+                              .arg(month, year));
 }
 
 bool Analyze(QSqlQuery &query)
 {
-    return Exec(query, QStringLiteral("analyze table %1.pu_data, %2.pu_data")
-                           .arg(QLatin1String(kYear), QLatin1String(kMonth)));
+    return Exec(
+        query, QStringLiteral("analyze table %1.pu_data, %2.pu_data").arg(QLatin1String(kYear), QLatin1String(kMonth)));
 }
 
 bool NarrowIndex(QSqlQuery &query)
@@ -107,8 +107,7 @@ Figure Measure(QSqlQuery &query, const char *database, const QString &statement)
         timer.start();
         if (!Exec(query, statement))
             return figure;
-        while (query.next()) {
-        }
+        while (query.next()) { }
         if (run > 0)   // the first run warms the buffer pool
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (run == 1)
@@ -127,10 +126,8 @@ bool Report(QSqlQuery &query, const char *index, const QString &statement, bool 
     if (year.ms < 0 || month.ms <= 0)
         return false;
     std::printf("%s:\n", index);
-    std::printf("  summary statement, a year of rows         %8.2f ms, %7lld rows read\n", year.ms,
-                year.rowsRead);
-    std::printf("  summary statement, only the month's rows  %8.2f ms, %7lld rows read\n", month.ms,
-                month.rowsRead);
+    std::printf("  summary statement, a year of rows         %8.2f ms, %7lld rows read\n", year.ms, year.rowsRead);
+    std::printf("  summary statement, only the month's rows  %8.2f ms, %7lld rows read\n", month.ms, month.rowsRead);
     const double ratio = year.ms / month.ms;
     if (judged)
         std::printf("  ratio year / month %.2f (target <= 2) %s\n", ratio, Verdict(ratio <= 2.0));

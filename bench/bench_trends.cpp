@@ -8,8 +8,8 @@
 // curve a slow load paints on the way); it is printed for information.
 // Uses a database of its own on the server named by HM_TEST_DB_HOST / HM_TEST_DB_PORT
 // (bench/run starts a private one) and drops it after.
-#include "common/datetimedays.h"
 #include "benchserver.h"
+#include "common/datetimedays.h"
 #include "plantdata/plantgateway.h"
 #include "trends/formgraphhardparams.h"
 #include "verdict.h"
@@ -54,8 +54,8 @@ bool Fill(QSqlQuery &query)
                                          "select '2009-01-07 07:00:00' + interval seq minute, "
                                          "1800 + (seq mod 37) * 3, 1850, 60, 60, 70, 20 + seq mod 13, 15, 50, "
                                          "1, 1, 280 + seq mod 29, 0.5, 1 from zelmar.seq_0_to_%2")
-                                  .arg(database)
-                                  .arg(kDayMinutes - 1));
+                              .arg(database)
+                              .arg(kDayMinutes - 1));
 }
 
 // The statement the window runs, and what it reads of every row.

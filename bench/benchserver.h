@@ -45,4 +45,4 @@ inline ConnectionParams Params(const QString &databaseName)
     return params;
 }
 
-} // namespace BenchServer
+}   // namespace BenchServer

@@ -30,8 +30,7 @@ bool ChooseElementFont(QWidget *parent, ElementFont &font)
     styles.setFlag(ElementFont::fsUnderline, chosen.underline());
     styles.setFlag(ElementFont::fsStrikeOut, chosen.strikeOut());
     const QString family = chosen.family() == resolved ? font.GetName() : chosen.family();
-    ElementFont result(family, chosen.pointSize() > 0 ? chosen.pointSize() : font.GetSize(),
-                       font.GetColor());
+    ElementFont result(family, chosen.pointSize() > 0 ? chosen.pointSize() : font.GetSize(), font.GetColor());
     result.SetStyle(styles);
     font.Assign(result);
     return true;

@@ -2,8 +2,8 @@
 #include "diagramappearance.h"
 
 #include "common/inifile.h"
-#include "elements/plant/arrow.h"
 #include "elements/core/elementini.h"
+#include "elements/plant/arrow.h"
 #include "elements/plant/label.h"
 #include "elements/plant/outfield.h"
 
@@ -28,8 +28,7 @@ void LoadOwnLook(TElement *element, QWidget *window, const QString &appearanceFi
 }
 }
 
-void DiagramAppearance::ApplyAppearance(QWidget *window, const QString &appearanceFile,
-                                        const EditBinding &editBinding)
+void DiagramAppearance::ApplyAppearance(QWidget *window, const QString &appearanceFile, const EditBinding &editBinding)
 {
     const QList<TElement *> elements = window->findChildren<TElement *>();
     for (TElement *element : elements) {

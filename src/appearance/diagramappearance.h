@@ -25,8 +25,7 @@ public:
     // Points every pipe and value field of the window (its own and nested ones, by
     // exact class) at the appearance file and loads their looks, and loads every
     // caption's font. Derived classes (an action label, say) are left alone.
-    static void ApplyAppearance(QWidget *window, const QString &appearanceFile,
-                                const EditBinding &editBinding = {});
+    static void ApplyAppearance(QWidget *window, const QString &appearanceFile, const EditBinding &editBinding = {});
 
     // The caption's font file: "config/" + the container's Name + ".INI", relative to
     // the program folder (the current directory).

@@ -90,11 +90,11 @@ void TEditRouter::BindChart(TLevelGraph *chart, QWidget *window)
 {
     QObject *binding = WindowBinding(window);
     if (Program().colorConfigMode) {
-        chart->SetOnMouseDown([this, window](TLevelGraph *sender, Qt::MouseButton button,
-                                             Qt::KeyboardModifiers, int, int) {
-            if (button == Qt::RightButton)
-                TFormEditGraph::Execute(sender, window);
-        });
+        chart->SetOnMouseDown(
+            [this, window](TLevelGraph *sender, Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
+                if (button == Qt::RightButton)
+                    TFormEditGraph::Execute(sender, window);
+            });
         chart->setProperty(kChartBindingProperty, QVariant::fromValue(binding));
     } else if (chart->property(kChartBindingProperty).value<QObject *>() == binding) {
         chart->SetOnMouseDown({});

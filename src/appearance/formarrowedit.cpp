@@ -18,8 +18,9 @@ TFormArrowEdit::TFormArrowEdit(QWidget *parent)
     , m_preview(static_cast<TArrow *>(Preview()))
 {
     setObjectName(QStringLiteral("FormArrowEdit"));
-    AddColorButton(QStringLiteral("ButColor"), QStringLiteral("Цвет"),
-                   [this] { return m_preview->GetColor(); }, [this](int color) { m_preview->SetColor(color); });
+    AddColorButton(
+        QStringLiteral("ButColor"), QStringLiteral("Цвет"), [this] { return m_preview->GetColor(); },
+        [this](int color) { m_preview->SetColor(color); });
     AddCloseButton();
 }
 

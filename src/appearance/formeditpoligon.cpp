@@ -14,8 +14,9 @@ QStringList StarPoints()
     for (int corner = 0; corner < 16; ++corner) {
         const double radius = corner % 2 == 0 ? 49.0 : 22.0;
         const double angle = qDegreesToRadians(corner * 22.5 - 90);
-        points.append(QStringLiteral("%1; %2").arg(qRound(50 + radius * std::cos(angle)))
-                                              .arg(qRound(50 + radius * std::sin(angle))));
+        points.append(QStringLiteral("%1; %2")
+                          .arg(qRound(50 + radius * std::cos(angle)))
+                          .arg(qRound(50 + radius * std::sin(angle))));
     }
     return points;
 }
@@ -38,15 +39,17 @@ TFormEditPoligon::TFormEditPoligon(QWidget *parent)
 }
 
 TFormEditPoligon::TFormEditPoligon(TPoligon *testPoligon, QWidget *parent)
-    : TFormLookEdit(QStringLiteral("Свойства многоугольника:"), QStringLiteral("Толщина стенок:"),
-                    testPoligon, testPoligon->GetPen(), parent)
+    : TFormLookEdit(QStringLiteral("Свойства многоугольника:"), QStringLiteral("Толщина стенок:"), testPoligon,
+                    testPoligon->GetPen(), parent)
     , m_testPoligon(testPoligon)
 {
     setObjectName(QStringLiteral("FormEditPoligon"));
-    AddColorButton(QStringLiteral("ButPenColor"), QStringLiteral("Цвет стенок"),
-                   [this] { return m_testPoligon->GetPen()->GetColor(); },
-                   [this](int color) { m_testPoligon->GetPen()->SetColor(color); });
-    AddColorButton(QStringLiteral("ButBrushColor"), QStringLiteral("Цвет заливки"),
-                   [this] { return m_testPoligon->GetBrush()->GetColor(); },
-                   [this](int color) { m_testPoligon->GetBrush()->SetColor(color); });
+    AddColorButton(
+        QStringLiteral("ButPenColor"), QStringLiteral("Цвет стенок"),
+        [this] { return m_testPoligon->GetPen()->GetColor(); },
+        [this](int color) { m_testPoligon->GetPen()->SetColor(color); });
+    AddColorButton(
+        QStringLiteral("ButBrushColor"), QStringLiteral("Цвет заливки"),
+        [this] { return m_testPoligon->GetBrush()->GetColor(); },
+        [this](int color) { m_testPoligon->GetBrush()->SetColor(color); });
 }

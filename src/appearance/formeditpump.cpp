@@ -19,15 +19,17 @@ TFormEditPump::TFormEditPump(QWidget *parent)
 }
 
 TFormEditPump::TFormEditPump(TPump *testPump, QWidget *parent)
-    : TFormLookEdit(QStringLiteral("Свойства насоса:"), QStringLiteral("Толщина стенок:"), testPump,
-                    testPump->GetPen(), parent)
+    : TFormLookEdit(QStringLiteral("Свойства насоса:"), QStringLiteral("Толщина стенок:"), testPump, testPump->GetPen(),
+                    parent)
     , m_testPump(testPump)
 {
     setObjectName(QStringLiteral("FormEditPump"));
-    AddColorButton(QStringLiteral("ButPenColor"), QStringLiteral("Цвет стенок"),
-                   [this] { return m_testPump->GetPen()->GetColor(); },
-                   [this](int color) { m_testPump->GetPen()->SetColor(color); });
-    AddColorButton(QStringLiteral("ButBrushColor"), QStringLiteral("Цвет заливки"),
-                   [this] { return m_testPump->GetBrush()->GetColor(); },
-                   [this](int color) { m_testPump->GetBrush()->SetColor(color); });
+    AddColorButton(
+        QStringLiteral("ButPenColor"), QStringLiteral("Цвет стенок"),
+        [this] { return m_testPump->GetPen()->GetColor(); },
+        [this](int color) { m_testPump->GetPen()->SetColor(color); });
+    AddColorButton(
+        QStringLiteral("ButBrushColor"), QStringLiteral("Цвет заливки"),
+        [this] { return m_testPump->GetBrush()->GetColor(); },
+        [this](int color) { m_testPump->GetBrush()->SetColor(color); });
 }

@@ -36,8 +36,8 @@ QWidget *PreviewArea(TElement *preview)
 }
 }
 
-TFormElementEdit::TFormElementEdit(const QString &caption, const QString &widthCaption,
-                                   TElement *preview, QWidget *parent)
+TFormElementEdit::TFormElementEdit(const QString &caption, const QString &widthCaption, TElement *preview,
+                                   QWidget *parent)
     : QDialog(parent, Qt::Tool)
     , m_preview(preview)
     , m_widthEdit(new QLineEdit)
@@ -52,10 +52,10 @@ TFormElementEdit::TFormElementEdit(const QString &caption, const QString &widthC
     width->addRow(widthCaption, m_widthEdit);
     m_controls->addLayout(width);
 
-    connect(AddButton(QStringLiteral("ButApply"), QStringLiteral("Применить")), &QPushButton::clicked,
-            this, &TFormElementEdit::Apply);
-    connect(AddButton(QStringLiteral("ButUndo"), QStringLiteral("Отменить")), &QPushButton::clicked,
-            this, &TFormElementEdit::Undo);
+    connect(AddButton(QStringLiteral("ButApply"), QStringLiteral("Применить")), &QPushButton::clicked, this,
+            &TFormElementEdit::Apply);
+    connect(AddButton(QStringLiteral("ButUndo"), QStringLiteral("Отменить")), &QPushButton::clicked, this,
+            &TFormElementEdit::Undo);
     connect(AddButton(QStringLiteral("ButSaveGroup"), QStringLiteral("Сохранить для всей группы")),
             &QPushButton::clicked, this, &TFormElementEdit::SaveForGroup);
 
@@ -77,8 +77,8 @@ int TFormElementEdit::Execute(TElement *target)
     return MessageBoxes::ExecModal(this);
 }
 
-void TFormElementEdit::AddColorButton(const QString &objectName, const QString &text,
-                                      std::function<int()> get, std::function<void(int)> set)
+void TFormElementEdit::AddColorButton(const QString &objectName, const QString &text, std::function<int()> get,
+                                      std::function<void(int)> set)
 {
     auto *button = new QPushButton(text);
     button->setObjectName(objectName);
@@ -102,8 +102,8 @@ void TFormElementEdit::AddFontButton(const QString &objectName, const QString &t
 
 void TFormElementEdit::AddCloseButton()
 {
-    connect(AddButton(QStringLiteral("ButClose"), QStringLiteral("Закрыть")), &QPushButton::clicked,
-            this, &QDialog::reject);
+    connect(AddButton(QStringLiteral("ButClose"), QStringLiteral("Закрыть")), &QPushButton::clicked, this,
+            &QDialog::reject);
 }
 
 void TFormElementEdit::ShowWidth(int width)
@@ -126,7 +126,8 @@ bool TFormElementEdit::ReadWidth()
     const int width = m_widthEdit->text().trimmed().toInt(&ok);
     if (!ok || width < 0) {
         MessageBoxes::ShowError(this, QStringLiteral("Толщина задаётся целым неотрицательным числом пикселей, "
-                                                     "а введено «%1».").arg(m_widthEdit->text()));
+                                                     "а введено «%1».")
+                                          .arg(m_widthEdit->text()));
         m_widthEdit->setFocus();
         return false;
     }

@@ -34,8 +34,7 @@ public:
 
 protected:
     // The preview becomes a child of the editor; the caption is the window title.
-    TFormElementEdit(const QString &caption, const QString &widthCaption, TElement *preview,
-                     QWidget *parent);
+    TFormElementEdit(const QString &caption, const QString &widthCaption, TElement *preview, QWidget *parent);
 
     // Adds a button that opens the colour chooser on the value `get` gives and passes
     // the chosen colour to `set`.

@@ -15,8 +15,8 @@ class TFormLookEdit : public TFormElementEdit
     Q_OBJECT
 
 protected:
-    TFormLookEdit(const QString &caption, const QString &widthCaption, TElement *preview,
-                  ElementPen *previewPen, QWidget *parent);
+    TFormLookEdit(const QString &caption, const QString &widthCaption, TElement *preview, ElementPen *previewPen,
+                  QWidget *parent);
 
     void Prepare() override;
     void SetPreviewWidth(int width) override;

@@ -24,16 +24,18 @@ TFormOutFieldEdit::TFormOutFieldEdit(QWidget *parent)
 }
 
 TFormOutFieldEdit::TFormOutFieldEdit(TOutField *testOutField, QWidget *parent)
-    : TFormLookEdit(QStringLiteral("Свойства поля вывода:"), QStringLiteral("Толщина границы:"),
-                    testOutField, testOutField->GetPen(), parent)
+    : TFormLookEdit(QStringLiteral("Свойства поля вывода:"), QStringLiteral("Толщина границы:"), testOutField,
+                    testOutField->GetPen(), parent)
     , m_testOutField(testOutField)
 {
     setObjectName(QStringLiteral("FormOutFieldEdit"));
-    AddColorButton(QStringLiteral("ButBrushColor"), QStringLiteral("Цвет фона"),
-                   [this] { return m_testOutField->GetBrush()->GetColor(); },
-                   [this](int color) { m_testOutField->GetBrush()->SetColor(color); });
-    AddColorButton(QStringLiteral("ButPenColor"), QStringLiteral("Цвет границы"),
-                   [this] { return m_testOutField->GetPen()->GetColor(); },
-                   [this](int color) { m_testOutField->GetPen()->SetColor(color); });
+    AddColorButton(
+        QStringLiteral("ButBrushColor"), QStringLiteral("Цвет фона"),
+        [this] { return m_testOutField->GetBrush()->GetColor(); },
+        [this](int color) { m_testOutField->GetBrush()->SetColor(color); });
+    AddColorButton(
+        QStringLiteral("ButPenColor"), QStringLiteral("Цвет границы"),
+        [this] { return m_testOutField->GetPen()->GetColor(); },
+        [this](int color) { m_testOutField->GetPen()->SetColor(color); });
     AddFontButton(QStringLiteral("ButFont"), QStringLiteral("Шрифт"), m_testOutField->GetFont());
 }

@@ -10,11 +10,9 @@ struct GroupName
     const char *caption;
 };
 constexpr GroupName kGroups[TColorSets::kCount] = {
-    {"Condition", "Кондиция"},         {"NonCondition", "Некондиция"},
-    {"Water", "Техническая вода"},     {"HydroCyclone", "Гидроциклон"},
-    {"ShlamWater", "Шламовая вода"},   {"GC_mix", "Смесь"},
-    {"EBM_rotor", "Ротор ЭБМ"},        {"EBM_stator", "Статор ЭБМ"},
-    {"WaterCyrcle", "Брызгала"}};
+    {"Condition", "Кондиция"},       {"NonCondition", "Некондиция"},  {"Water", "Техническая вода"},
+    {"HydroCyclone", "Гидроциклон"}, {"ShlamWater", "Шламовая вода"}, {"GC_mix", "Смесь"},
+    {"EBM_rotor", "Ротор ЭБМ"},      {"EBM_stator", "Статор ЭБМ"},    {"WaterCyrcle", "Брызгала"}};
 }
 
 QString Key(int index)
@@ -27,4 +25,4 @@ QString Caption(int index)
     return QString::fromUtf8(kGroups[index].caption);
 }
 
-} // namespace ColorGroups
+}   // namespace ColorGroups

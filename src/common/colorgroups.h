@@ -10,4 +10,4 @@
 namespace ColorGroups {
 QString Key(int index);
 QString Caption(int index);
-} // namespace ColorGroups
+}   // namespace ColorGroups

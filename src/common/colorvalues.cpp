@@ -8,9 +8,11 @@ namespace {
 QPalette::ColorRole SystemRole(int index)
 {
     switch (index) {
-    case 5: return QPalette::Base;              // window background
-    case 6: return QPalette::Shadow;            // window frame
-    case 7: case 8: case 9: return QPalette::Text;
+    case 5: return QPalette::Base;     // window background
+    case 6: return QPalette::Shadow;   // window frame
+    case 7:
+    case 8:
+    case 9: return QPalette::Text;
     case 13: return QPalette::Highlight;
     case 14: return QPalette::HighlightedText;
     case 16: return QPalette::Mid;
@@ -19,7 +21,7 @@ QPalette::ColorRole SystemRole(int index)
     case 20: return QPalette::Light;
     case 23: return QPalette::ToolTipText;
     case 24: return QPalette::ToolTipBase;
-    default: return QPalette::Button;           // button face and the rest
+    default: return QPalette::Button;   // button face and the rest
     }
 }
 }
@@ -27,9 +29,8 @@ QPalette::ColorRole SystemRole(int index)
 QColor ToQColor(int colorValue)
 {
     if (colorValue & ColorValues::kSystemColorFlag) {
-        const QPalette palette = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-                                     ? QGuiApplication::palette()
-                                     : QPalette();
+        const QPalette palette =
+            qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::palette() : QPalette();
         return palette.color(QPalette::Active, SystemRole(colorValue & 0xFF));
     }
     return QColor(colorValue & 0xFF, (colorValue >> 8) & 0xFF, (colorValue >> 16) & 0xFF);

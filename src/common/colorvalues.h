@@ -47,7 +47,7 @@ constexpr int clBtnText = kSystemColorFlag | 18;
 constexpr int clBtnHighlight = kSystemColorFlag | 20;
 constexpr int clInfoText = kSystemColorFlag | 23;
 constexpr int clInfoBk = kSystemColorFlag | 24;
-} // namespace ColorValues
+}   // namespace ColorValues
 
 // The colour to paint with for a stored colour value.
 QColor ToQColor(int colorValue);

@@ -35,8 +35,7 @@ QDateTime DaysToDateTime(double days)
         ms -= kMsPerDay;
         day += days < 0 ? -1 : 1;
     }
-    return QDateTime(QDate::fromJulianDay(EpochJulianDay() + day),
-                     QTime::fromMSecsSinceStartOfDay(int(ms)));
+    return QDateTime(QDate::fromJulianDay(EpochJulianDay() + day), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
 double NowDays()

@@ -15,7 +15,7 @@ bool TokenAt(const QString &picture, qsizetype i, const char *token)
     return picture.mid(i, qsizetype(strlen(token))).compare(QLatin1String(token), Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
+}   // namespace
 
 QString FormatDateTime(const QString &picture, const QDateTime &moment)
 {

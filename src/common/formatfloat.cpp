@@ -33,7 +33,7 @@ struct PictureShape
     int integerPlaceholders = 0;
     int minIntegerDigits = 0;   // placeholders from the first "0" of the integer part on
     int maxDecimals = 0;
-    int minDecimals = 0;        // up to the last "0" after the separator
+    int minDecimals = 0;   // up to the last "0" after the separator
     bool grouping = false;
     bool hasDigits = false;
 };
@@ -215,7 +215,7 @@ QString NotFinite(double value)
     return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
 }
 
-} // namespace
+}   // namespace
 
 QString FormatFloat(const QString &picture, double value)
 {

@@ -38,14 +38,12 @@ QMessageBox::StandardButton MessageBoxes::Show(QWidget *parent, const MessageReq
 
 void MessageBoxes::ShowError(QWidget *parent, const QString &text)
 {
-    Show(parent, {QStringLiteral("Ошибка"), text, QMessageBox::Critical, QMessageBox::Ok,
-                  QMessageBox::Ok});
+    Show(parent, {QStringLiteral("Ошибка"), text, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok});
 }
 
 bool MessageBoxes::AskYesNo(QWidget *parent, const QString &caption, const QString &text)
 {
-    return Show(parent, {caption, text, QMessageBox::Question,
-                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No})
+    return Show(parent, {caption, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No})
            == QMessageBox::Yes;
 }
 

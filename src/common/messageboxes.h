@@ -16,7 +16,7 @@ struct MessageRequest
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
-    QWidget *parent = nullptr;      // the window the box belongs to, set by Show
+    QWidget *parent = nullptr;   // the window the box belongs to, set by Show
 };
 
 // Every modal message box, modal dialog and beep of the program goes through here so

@@ -8,8 +8,7 @@
 namespace {
 std::mt19937_64 &Generator()
 {
-    static std::mt19937_64 generator(
-        std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    static std::mt19937_64 generator(std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
     return generator;
 }
 }

@@ -4,8 +4,8 @@
 namespace {
 // Кондиция, Некондиция, Техническая вода, Гидроциклон, Шламовая вода, Смесь,
 // Ротор ЭБМ, Статор ЭБМ, Брызгала.
-constexpr std::array<int, TColorSets::kCount> kDefaultGroupColors = {
-    255, 65280, 16776960, 65535, 16711680, 32896, 65535, 16711680, 16776960};
+constexpr std::array<int, TColorSets::kCount> kDefaultGroupColors = {255,   65280, 16776960, 65535,   16711680,
+                                                                     32896, 65535, 16711680, 16776960};
 }
 
 TColorSets::TColorSets()

@@ -45,4 +45,7 @@ struct ProgramState
 };
 
 ProgramState &Program();
-inline TClientSettings &ClientSettings() { return Program().settings; }
+inline TClientSettings &ClientSettings()
+{
+    return Program().settings;
+}

@@ -26,7 +26,7 @@ public:
         GC_mix = 5,         // coal and suspension mixture, tag 600
         EBM_rotor = 6,      // magnetic separator, coloured directly
         EBM_stator = 7,
-        WaterCyrcle = 8,    // sprays, tag 900
+        WaterCyrcle = 8,   // sprays, tag 900
     };
     using ColorSet = std::array<int, TColorSets::kCount>;
 

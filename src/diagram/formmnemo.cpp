@@ -4,12 +4,12 @@
 #include "common/colorvalues.h"
 #include "common/normalrandom.h"
 #include "common/programstate.h"
+#include "elements/core/layoutloader.h"
 #include "elements/plant/anitrans.h"
 #include "elements/plant/columnmixer.h"
 #include "elements/plant/ebm.h"
 #include "elements/plant/flake.h"
 #include "elements/plant/gflake.h"
-#include "elements/core/layoutloader.h"
 #include "elements/plant/outfield.h"
 #include "elements/plant/pump.h"
 #include "elements/plant/watermeo.h"
@@ -150,7 +150,7 @@ void TFormMnemo::Timer1Timer()
     ShowValues(values);
     ShowLevels(values);
     if (!m_live.IsLastDataOpen() || values.BKK1 <= 0)
-        return;     // the machines stand still
+        return;   // the machines stand still
     RunMachines(values);
 }
 
@@ -158,7 +158,7 @@ TFormMnemo::Values TFormMnemo::ReadValues(bool linkLost) const
 {
     Values values;
     if (!m_live.IsLastDataOpen() || linkLost)
-        return values;      // stale or no data: zeros
+        return values;   // stale or no data: zeros
     values.URKS = m_live.Value(ProcessValue::URKS);
     values.URNS = m_live.Value(ProcessValue::URNS);
     values.URNSZ = m_live.Value(ProcessValue::URNSZ);
@@ -217,8 +217,7 @@ void TFormMnemo::RecolourGroups(bool force)
     if (!force && m_running == m_appliedRunning)
         return;
     m_appliedRunning = m_running;
-    const ElementGroups::ColorSet &set = m_running ? Program().colors.OnColors
-                                                   : Program().colors.OffColors;
+    const ElementGroups::ColorSet &set = m_running ? Program().colors.OnColors : Program().colors.OffColors;
     m_groups.Apply(set);
     const int condition = set[ElementGroups::Condition];
     const int nonCondition = set[ElementGroups::NonCondition];

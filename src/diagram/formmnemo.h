@@ -46,7 +46,10 @@ public:
     qint64 StepCounter() const { return m_feeder.Count(); }
     // The element of the layout with that Name, or nullptr.
     template <class T>
-    T *Element(const QString &name) const { return findChild<T *>(name); }
+    T *Element(const QString &name) const
+    {
+        return findChild<T *>(name);
+    }
 
     // Gives the groups the colour set of the current running state: OnColors while the
     // hydrocyclone runs, OffColors while it stands. Unless forced, only when the

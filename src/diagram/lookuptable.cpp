@@ -2,7 +2,8 @@
 #include "lookuptable.h"
 
 LookupTable::LookupTable(std::initializer_list<QPointF> points, bool noNegative)
-    : m_points(points), m_noNegative(noNegative)
+    : m_points(points)
+    , m_noNegative(noNegative)
 {
 }
 

@@ -22,9 +22,8 @@ ConnectionParams::ConnectionParams(const QString &connectionName)
     : m_connectionName(connectionName)
     , m_params({QStringLiteral("HostName=127.0.0.1"),
                 QStringLiteral("Database=") + QLatin1String(PlantStatements::kDatabaseName),
-                QStringLiteral("User_Name=root"), QStringLiteral("Password="),
-                QStringLiteral("BlobSize=-1"), QStringLiteral("ErrorResourceFile="),
-                QStringLiteral("LocaleCode=0000")})
+                QStringLiteral("User_Name=root"), QStringLiteral("Password="), QStringLiteral("BlobSize=-1"),
+                QStringLiteral("ErrorResourceFile="), QStringLiteral("LocaleCode=0000")})
 {
     SelectClientLibrary(5);
 }

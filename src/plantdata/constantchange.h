@@ -14,7 +14,7 @@ struct ConstantChange
     Kind kind = Kind::Update;
     QString key;
     QString name;
-    QVariant value;       // a double, or null
+    QVariant value;   // a double, or null
     QString comment;
 };
 

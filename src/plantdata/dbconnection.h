@@ -70,5 +70,5 @@ private:
     QString m_qtName;
     DbTimeouts m_timeouts;
     ConnectionParams m_params;
-    bool m_hasParams = false;     // a connection without parameters never opens
+    bool m_hasParams = false;   // a connection without parameters never opens
 };

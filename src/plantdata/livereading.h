@@ -15,7 +15,7 @@ class DbConnection;
 struct LiveReading
 {
     bool heartbeatRead = false;
-    QDateTime heartbeat;          // the zero moment when the table is empty or holds null
+    QDateTime heartbeat;   // the zero moment when the table is empty or holds null
     bool newestRead = false;
     bool hasRow = false;
     // The newest row's values: 0 for a null, a missing column or a value that is no

@@ -26,7 +26,7 @@ public:
     void Judge(const QDateTime &now, qint64 monotonicMs);
 
     Link LinkState() const { return m_link; }
-    int LinkColor() const;                      // the indicator colour, 0x00BBGGRR
+    int LinkColor() const;   // the indicator colour, 0x00BBGGRR
 
     bool IsLastDataOpen() const { return m_lastDataOpen; }
     bool HasLastRow() const { return m_reading.hasRow; }
@@ -36,9 +36,9 @@ public:
 
 private:
     Link m_link = Link::Unknown;
-    QDateTime m_heartbeat;              // invalid until the first heartbeat was read
-    qint64 m_heartbeatAskedAtMs = 0;    // when the refresh that read it was asked for
+    QDateTime m_heartbeat;             // invalid until the first heartbeat was read
+    qint64 m_heartbeatAskedAtMs = 0;   // when the refresh that read it was asked for
     qint64 m_firstJudgedAtMs = -1;
     bool m_lastDataOpen = false;
-    LiveReading m_reading;              // the newest row read
+    LiveReading m_reading;   // the newest row read
 };

@@ -23,12 +23,9 @@ enum SendState { kPending, kSending, kWithdrawn };
 QVariantList ConstantBindings(const ConstantChange &change)
 {
     switch (change.kind) {
-    case ConstantChange::Kind::Insert:
-        return {change.name, change.value, change.comment};
-    case ConstantChange::Kind::Update:
-        return {change.name, change.value, change.comment, change.key};
-    case ConstantChange::Kind::Delete:
-        break;
+    case ConstantChange::Kind::Insert: return {change.name, change.value, change.comment};
+    case ConstantChange::Kind::Update: return {change.name, change.value, change.comment, change.key};
+    case ConstantChange::Kind::Delete: break;
     }
     return {change.key};
 }
@@ -36,12 +33,9 @@ QVariantList ConstantBindings(const ConstantChange &change)
 QString ConstantStatement(ConstantChange::Kind kind)
 {
     switch (kind) {
-    case ConstantChange::Kind::Insert:
-        return PlantStatements::ConstantInsert();
-    case ConstantChange::Kind::Update:
-        return PlantStatements::ConstantUpdate();
-    case ConstantChange::Kind::Delete:
-        break;
+    case ConstantChange::Kind::Insert: return PlantStatements::ConstantInsert();
+    case ConstantChange::Kind::Update: return PlantStatements::ConstantUpdate();
+    case ConstantChange::Kind::Delete: break;
     }
     return PlantStatements::ConstantDelete();
 }
@@ -49,14 +43,10 @@ QString ConstantStatement(ConstantChange::Kind kind)
 ConstantsOutcome::Stop StopFor(DbConnection::WriteResult result)
 {
     switch (result) {
-    case DbConnection::WriteResult::Written:
-        break;
-    case DbConnection::WriteResult::NotSent:
-        return ConstantsOutcome::Stop::NotSent;
-    case DbConnection::WriteResult::Refused:
-        return ConstantsOutcome::Stop::Refused;
-    case DbConnection::WriteResult::Unconfirmed:
-        return ConstantsOutcome::Stop::Unconfirmed;
+    case DbConnection::WriteResult::Written: break;
+    case DbConnection::WriteResult::NotSent: return ConstantsOutcome::Stop::NotSent;
+    case DbConnection::WriteResult::Refused: return ConstantsOutcome::Stop::Refused;
+    case DbConnection::WriteResult::Unconfirmed: return ConstantsOutcome::Stop::Unconfirmed;
     }
     return ConstantsOutcome::Stop::None;
 }
@@ -66,8 +56,8 @@ ConstantsOutcome WriteConstants(DbConnection &connection, const QList<ConstantCh
     ConstantsOutcome outcome;
     for (const ConstantChange &change : changes) {
         int affected = 0;
-        const DbConnection::WriteResult result = connection.Write(
-            ConstantStatement(change.kind), ConstantBindings(change), {}, &affected, &outcome.error);
+        const DbConnection::WriteResult result =
+            connection.Write(ConstantStatement(change.kind), ConstantBindings(change), {}, &affected, &outcome.error);
         outcome.stop = StopFor(result);
         if (outcome.stop == ConstantsOutcome::Stop::None && affected < 1)
             outcome.stop = ConstantsOutcome::Stop::Vanished;
@@ -104,10 +94,13 @@ void PlantGateway::Submit(DbLane &lane, QObject *receiver, std::function<Result(
     auto delivery = std::make_shared<Delivery<Result>>(Delivery<Result>{receiver, std::move(done), Result()});
     lane.Post([this, work = std::move(work), delivery = std::move(delivery)](DbConnection &connection) mutable {
         delivery->result = work(connection);
-        QMetaObject::invokeMethod(this, [delivery = std::move(delivery)] {
-            if (delivery->receiver)
-                delivery->done(delivery->result);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [delivery = std::move(delivery)] {
+                if (delivery->receiver)
+                    delivery->done(delivery->result);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -122,12 +115,15 @@ void PlantGateway::Open(const ConnectionParams &params)
 
 void PlantGateway::TryToConnect()
 {
-    Submit<QString>(*m_control, this, [](DbConnection &connection) {
-        QString error;
-        if (!connection.IsOpen() && !connection.Open(&error) && error.isEmpty())
-            error = QStringLiteral("?");
-        return error;
-    }, [this](const QString &error) { Connecting(error); });
+    Submit<QString>(
+        *m_control, this,
+        [](DbConnection &connection) {
+            QString error;
+            if (!connection.IsOpen() && !connection.Open(&error) && error.isEmpty())
+                error = QStringLiteral("?");
+            return error;
+        },
+        [this](const QString &error) { Connecting(error); });
 }
 
 void PlantGateway::Connecting(const QString &error)
@@ -152,11 +148,14 @@ void PlantGateway::RefreshLive(QObject *receiver, std::function<void(const LiveR
 
 void PlantGateway::Read(DbLane &lane, const QString &statement, QObject *receiver, ReadHandler done)
 {
-    Submit<ReadResult>(lane, receiver, [statement](DbConnection &connection) {
-        ReadResult result;
-        result.ok = connection.Read(statement, {}, &result.rows, &result.error);
-        return result;
-    }, std::move(done));
+    Submit<ReadResult>(
+        lane, receiver,
+        [statement](DbConnection &connection) {
+            ReadResult result;
+            result.ok = connection.Read(statement, {}, &result.rows, &result.error);
+            return result;
+        },
+        std::move(done));
 }
 
 void PlantGateway::LoadProcessRows(const Period &period, QObject *receiver, ReadHandler done)
@@ -192,9 +191,9 @@ void PlantGateway::LoadConstants(QObject *receiver, ReadHandler done)
 void PlantGateway::ApplyConstantChanges(const QList<ConstantChange> &changes, QObject *receiver,
                                         std::function<void(const ConstantsOutcome &)> done)
 {
-    Submit<ConstantsOutcome>(*m_control, receiver, [changes](DbConnection &connection) {
-        return WriteConstants(connection, changes);
-    }, std::move(done));
+    Submit<ConstantsOutcome>(
+        *m_control, receiver, [changes](DbConnection &connection) { return WriteConstants(connection, changes); },
+        std::move(done));
 }
 
 void PlantGateway::SendSetPoint(SetPoint kind, double value, QObject *receiver,
@@ -212,15 +211,21 @@ void PlantGateway::SendSetPoint(SetPoint kind, double value, QObject *receiver,
             done(outcome);
     };
     const QString statement = PlantStatements::SetPointInsert(kind, value);
-    Submit<WriteOutcome>(*m_control, this, [statement, state](DbConnection &connection) {
-        WriteOutcome outcome;
-        int affected = 0;
-        outcome.result = connection.Write(statement, {}, [state] {
-            int expected = kPending;
-            return state->compare_exchange_strong(expected, kSending);
-        }, &affected, &outcome.error);
-        return outcome;
-    }, report);
+    Submit<WriteOutcome>(
+        *m_control, this,
+        [statement, state](DbConnection &connection) {
+            WriteOutcome outcome;
+            int affected = 0;
+            outcome.result = connection.Write(
+                statement, {},
+                [state] {
+                    int expected = kPending;
+                    return state->compare_exchange_strong(expected, kSending);
+                },
+                &affected, &outcome.error);
+            return outcome;
+        },
+        report);
     QTimer::singleShot(kSetPointDeadlineMs, this, [state, report] {
         int expected = kPending;
         if (state->compare_exchange_strong(expected, kWithdrawn))
@@ -231,13 +236,16 @@ void PlantGateway::SendSetPoint(SetPoint kind, double value, QObject *receiver,
 void PlantGateway::TestConnection(const ConnectionParams &params, QObject *receiver,
                                   std::function<void(const QString &error)> done)
 {
-    Submit<QString>(*m_probe, receiver, [params](DbConnection &connection) {
-        connection.SetParams(params);
-        QString error;
-        if (connection.Open(&error))
-            connection.Close();
-        else if (error.isEmpty())
-            error = QStringLiteral("?");
-        return error;
-    }, std::move(done));
+    Submit<QString>(
+        *m_probe, receiver,
+        [params](DbConnection &connection) {
+            connection.SetParams(params);
+            QString error;
+            if (connection.Open(&error))
+                connection.Close();
+            else if (error.isEmpty())
+                error = QStringLiteral("?");
+            return error;
+        },
+        std::move(done));
 }

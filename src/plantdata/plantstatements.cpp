@@ -87,4 +87,4 @@ QString Ping()
     return QStringLiteral("select 1");
 }
 
-} // namespace PlantStatements
+}   // namespace PlantStatements

@@ -49,4 +49,4 @@ QString ConstantDelete();
 
 // An answer to make sure the connection is alive before a write is sent.
 QString Ping();
-} // namespace PlantStatements
+}   // namespace PlantStatements

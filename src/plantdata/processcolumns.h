@@ -7,21 +7,21 @@
 // The values of a process row (one row of pu_data a minute), in the order the database
 // browser shows them.
 enum class ProcessValue {
-    PLS,       // current suspension density
-    PLSZ,      // set density in force
-    URNS,      // level in the НС collector
-    URNSZ,     // set level of the НС collector in force
-    URKS,      // level in the КС collector
-    VODA1,     // dilution valve position
-    VODA2,     // НС level valve position
-    DSUS,      // flow divider position
-    TNK1,      // plant feed of raw coal
-    BKK1,      // running signal of the machines
-    RAB,       // hydrocyclone running
-    RN,        // hydrocyclone under load (> 0) or without load (< 0)
-    G_1T1,     // belt-scale quantity of the row's minute
-    SetPLSZ,   // density requested by the operator
-    SetURNSZ,  // НС level requested by the operator
+    PLS,        // current suspension density
+    PLSZ,       // set density in force
+    URNS,       // level in the НС collector
+    URNSZ,      // set level of the НС collector in force
+    URKS,       // level in the КС collector
+    VODA1,      // dilution valve position
+    VODA2,      // НС level valve position
+    DSUS,       // flow divider position
+    TNK1,       // plant feed of raw coal
+    BKK1,       // running signal of the machines
+    RAB,        // hydrocyclone running
+    RN,         // hydrocyclone under load (> 0) or without load (< 0)
+    G_1T1,      // belt-scale quantity of the row's minute
+    SetPLSZ,    // density requested by the operator
+    SetURNSZ,   // НС level requested by the operator
 };
 inline constexpr int kProcessValueCount = int(ProcessValue::SetURNSZ) + 1;
 
@@ -45,5 +45,8 @@ inline const QString kMoment = QStringLiteral("RecMoment");
 
 const QList<ProcessColumn> &All();
 const ProcessColumn &Of(ProcessValue value);
-inline QString Name(ProcessValue value) { return Of(value).name; }
-} // namespace ProcessColumns
+inline QString Name(ProcessValue value)
+{
+    return Of(value).name;
+}
+}   // namespace ProcessColumns

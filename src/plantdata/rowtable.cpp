@@ -3,8 +3,8 @@
 
 #include "common/datetimedays.h"
 
-#include <QSqlQuery>
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 RowTable RowTable::FromQuery(QSqlQuery &query)
@@ -40,8 +40,7 @@ RowTable::Kind RowTable::KindOf(int metaType)
 {
     switch (metaType) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return Kind::Number;
+    case QMetaType::Float: return Kind::Number;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:
@@ -50,13 +49,10 @@ RowTable::Kind RowTable::KindOf(int metaType)
     case QMetaType::SChar:
     case QMetaType::UChar:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return Kind::Integer;
+    case QMetaType::ULongLong: return Kind::Integer;
     case QMetaType::QDateTime:
-    case QMetaType::QDate:
-        return Kind::Moment;
-    default:
-        return Kind::Text;
+    case QMetaType::QDate: return Kind::Moment;
+    default: return Kind::Text;
     }
 }
 
@@ -66,15 +62,9 @@ void RowTable::Append(int column, const QVariant &value)
     target.nulls.push_back(value.isNull());
     switch (target.kind) {
     case Kind::Number:
-    case Kind::Integer:
-        target.numbers.append(value.isNull() ? 0.0 : value.toDouble());
-        break;
-    case Kind::Moment:
-        target.numbers.append(value.isNull() ? 0.0 : DateTimeToDays(value.toDateTime()));
-        break;
-    case Kind::Text:
-        target.texts.append(value.toString());
-        break;
+    case Kind::Integer: target.numbers.append(value.isNull() ? 0.0 : value.toDouble()); break;
+    case Kind::Moment: target.numbers.append(value.isNull() ? 0.0 : DateTimeToDays(value.toDateTime())); break;
+    case Kind::Text: target.texts.append(value.toString()); break;
     }
 }
 
@@ -123,14 +113,10 @@ QVariant RowTable::Value(int row, int column) const
         return QVariant();
     const Column &source = m_columns.at(column);
     switch (source.kind) {
-    case Kind::Number:
-        return source.numbers.at(row);
-    case Kind::Integer:
-        return qlonglong(source.numbers.at(row));
-    case Kind::Moment:
-        return DaysToDateTime(source.numbers.at(row));
-    case Kind::Text:
-        break;
+    case Kind::Number: return source.numbers.at(row);
+    case Kind::Integer: return qlonglong(source.numbers.at(row));
+    case Kind::Moment: return DaysToDateTime(source.numbers.at(row));
+    case Kind::Text: break;
     }
     return source.texts.at(row);
 }

@@ -50,7 +50,7 @@ private:
     {
         QString name;
         Kind kind = Kind::Text;
-        QVector<double> numbers;      // numbers, integers and moments (days)
+        QVector<double> numbers;   // numbers, integers and moments (days)
         QVector<QString> texts;
         std::vector<bool> nulls;
     };

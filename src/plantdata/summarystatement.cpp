@@ -33,26 +33,22 @@ SvodPeriods SvodTablePeriods(const QDate &day, int firstChangeStart, int dateInc
     periods.shift2 = ShiftPeriod(day, 2, firstChangeStart, dateIncrement);
     periods.day = ShiftPeriod(day, kWholeDay, firstChangeStart, dateIncrement);
     const QDate firstOfMonth(day.year(), day.month(), 1);
-    periods.month = {ShiftPeriod(firstOfMonth, kWholeDay, firstChangeStart, dateIncrement).start,
-                     periods.day.end};
+    periods.month = {ShiftPeriod(firstOfMonth, kWholeDay, firstChangeStart, dateIncrement).start, periods.day.end};
     return periods;
 }
 
 QString SvodRowSelect(int number, const QString &name, const Period &period)
 {
-    const QString where = PlantStatements::PeriodCondition(period.start, period.end,
-                                          QStringLiteral("yyyy-mm-dd hh:00:00"),
-                                          QStringLiteral("yyyy-mm-dd hh:59:59"))
-                          + QLatin1Char(' ');
-    const QString count = QStringLiteral("( select ") + QLatin1String(kHoursMinutes)
-                          + QStringLiteral(" from pu_data ") + where;
-    return QStringLiteral("select %1 as NPP, %2 as time_name, ")
-               .arg(QString::number(number), SqlStringLiteral(name))
-           + count + QStringLiteral(" and RAB > 0 and RN > 0 ) as C1, ")
-           + count + QStringLiteral(" and RAB > 0 and RN <= 0 ) as C2, ")
-           + count + QStringLiteral(" and RAB > 0 ) as C3, ")
-           + QStringLiteral("( select IFNULL(sum(G_1T1)*0.1,0) from pu_data ") + where
-           + QStringLiteral(" ) as C4");
+    const QString where =
+        PlantStatements::PeriodCondition(period.start, period.end, QStringLiteral("yyyy-mm-dd hh:00:00"),
+                                         QStringLiteral("yyyy-mm-dd hh:59:59"))
+        + QLatin1Char(' ');
+    const QString count =
+        QStringLiteral("( select ") + QLatin1String(kHoursMinutes) + QStringLiteral(" from pu_data ") + where;
+    return QStringLiteral("select %1 as NPP, %2 as time_name, ").arg(QString::number(number), SqlStringLiteral(name))
+           + count + QStringLiteral(" and RAB > 0 and RN > 0 ) as C1, ") + count
+           + QStringLiteral(" and RAB > 0 and RN <= 0 ) as C2, ") + count + QStringLiteral(" and RAB > 0 ) as C3, ")
+           + QStringLiteral("( select IFNULL(sum(G_1T1)*0.1,0) from pu_data ") + where + QStringLiteral(" ) as C4");
 }
 
 QString SvodStatement(const SvodPeriods &periods)
@@ -60,6 +56,5 @@ QString SvodStatement(const SvodPeriods &periods)
     return SvodRowSelect(1, QStringLiteral("Смена 1"), periods.shift1) + QStringLiteral(" union ")
            + SvodRowSelect(2, QStringLiteral("Смена 2"), periods.shift2) + QStringLiteral(" union ")
            + SvodRowSelect(3, QStringLiteral("За сутки"), periods.day) + QStringLiteral(" union ")
-           + SvodRowSelect(4, QStringLiteral("С начала месяца"), periods.month)
-           + QStringLiteral(" ORDER BY NPP");
+           + SvodRowSelect(4, QStringLiteral("С начала месяца"), periods.month) + QStringLiteral(" ORDER BY NPP");
 }

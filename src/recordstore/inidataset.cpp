@@ -77,9 +77,8 @@ int NextRecordIndex(const IniFile &ini)
 // A name that stays inside its folder: no path separators, not "." or "..".
 bool IsPlainName(const QString &name)
 {
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && !name.contains(QChar(0)) && name != QLatin1String(".")
-        && name != QLatin1String("..");
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0))
+           && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
 bool ParseLocaleNumber(const QString &text, double *value)
@@ -98,9 +97,9 @@ bool ParseLocaleNumber(const QString &text, double *value)
 // be taken for a section.
 bool IsKeyName(const QString &name)
 {
-    return !name.isEmpty() && !name.front().isSpace() && !name.back().isSpace()
-        && !name.startsWith(QLatin1Char('[')) && !name.contains(QLatin1Char('='))
-        && !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r'));
+    return !name.isEmpty() && !name.front().isSpace() && !name.back().isSpace() && !name.startsWith(QLatin1Char('['))
+           && !name.contains(QLatin1Char('=')) && !name.contains(QLatin1Char('\n'))
+           && !name.contains(QLatin1Char('\r'));
 }
 
 bool IsQuoted(const QString &stored)
@@ -116,14 +115,14 @@ constexpr std::array<std::pair<char16_t, char16_t>, 3> kEscapes = {{{u'\\', u'\\
 QString StoredValue(const QString &value)
 {
     const bool plain = value.isEmpty()
-        || (!value.front().isSpace() && !value.back().isSpace() && !IsQuoted(value)
-            && !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')));
+                       || (!value.front().isSpace() && !value.back().isSpace() && !IsQuoted(value)
+                           && !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')));
     if (plain)
         return value;
     QString stored = QStringLiteral("\"");
     for (const QChar c : value) {
-        const auto escape = std::find_if(kEscapes.cbegin(), kEscapes.cend(),
-                                         [c](const auto &pair) { return pair.first == c; });
+        const auto escape =
+            std::find_if(kEscapes.cbegin(), kEscapes.cend(), [c](const auto &pair) { return pair.first == c; });
         if (escape != kEscapes.cend())
             stored += QLatin1Char('\\') + QChar(escape->second);
         else
@@ -142,8 +141,8 @@ QString ValueOfStored(const QString &stored)
     QString value;
     for (qsizetype i = 0; i < inner.size(); ++i) {
         const QChar next = i + 1 < inner.size() ? inner[i + 1] : QChar();
-        const auto escape = std::find_if(kEscapes.cbegin(), kEscapes.cend(),
-                                         [next](const auto &pair) { return pair.second == next; });
+        const auto escape =
+            std::find_if(kEscapes.cbegin(), kEscapes.cend(), [next](const auto &pair) { return pair.second == next; });
         if (inner[i] == QLatin1Char('\\') && escape != kEscapes.cend()) {
             value += QChar(escape->first);
             ++i;
@@ -156,8 +155,8 @@ QString ValueOfStored(const QString &stored)
 
 void ShowStoreError(const QString &text)
 {
-    MessageBoxes::Show(nullptr, {QStringLiteral("Error"), text, QMessageBox::Critical,
-                                 QMessageBox::Ok, QMessageBox::Ok});
+    MessageBoxes::Show(nullptr,
+                       {QStringLiteral("Error"), text, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok});
 }
 }
 
@@ -450,8 +449,7 @@ void TIniDataSet::ReloadRecordList(const QString &folder, bool top)
     // Names sort by time, which is the order the store relies on; links are not
     // followed, so a looping link cannot make the scan recurse forever.
     const QFileInfoList entries = QDir(folder).entryInfoList(
-        {foldersPattern, filesPattern},
-        QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+        {foldersPattern, filesPattern}, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo &entry : entries) {
         if (entry.isDir()) {
             if (QDir::match(foldersPattern, entry.fileName())
@@ -591,8 +589,7 @@ bool TIniDataSet::DetectLocalRecordNumber()
         // Binary search; a hole in the header is reported and ends the search.
         if (!BinarySearchInFile(text, m_localRecordCount, &candidate))
             return false;
-    } else if (const auto firstPosition = m_firstPosition.constFind(first);
-               firstPosition != m_firstPosition.cend()) {
+    } else if (const auto firstPosition = m_firstPosition.constFind(first); firstPosition != m_firstPosition.cend()) {
         candidate = m_recordNumber - *firstPosition;
     }
     // Entries the scan skipped (empty or unreadable times) shift the offset, and may
@@ -608,9 +605,7 @@ bool TIniDataSet::DetectLocalRecordNumber()
 // *found is the index, or -1 when the text is not there.
 bool TIniDataSet::BinarySearchInFile(const QString &text, int count, int *found) const
 {
-    const auto textAt = [this](int index) {
-        return m_file->ReadString(kHeader, RecordKey(index), QString());
-    };
+    const auto textAt = [this](int index) { return m_file->ReadString(kHeader, RecordKey(index), QString()); };
     int lo = 0;
     int hi = count - 1;
     *found = -1;
@@ -710,8 +705,7 @@ QString TIniDataSet::GetFieldValByName(const QString &name) const
 
 bool TIniDataSet::SetFieldValByName(const QString &name, const QString &text)
 {
-    if (!CurrentRecordIsOpen() || !m_fieldList.contains(name, Qt::CaseInsensitive)
-        || !text.isValidUtf16())
+    if (!CurrentRecordIsOpen() || !m_fieldList.contains(name, Qt::CaseInsensitive) || !text.isValidUtf16())
         return false;
     m_file->WriteString(m_section, name, StoredValue(text));
     return Commit();

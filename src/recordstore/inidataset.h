@@ -175,10 +175,10 @@ private:
     QStringList m_records;
     QHash<QString, int> m_firstPosition;   // first list position of each time text
     double m_currentTime = 0.0;
-    QString m_section;                      // "R<n>" of the current record, empty if none
-    std::unique_ptr<IniFile> m_file;        // the open hour file
+    QString m_section;                 // "R<n>" of the current record, empty if none
+    std::unique_ptr<IniFile> m_file;   // the open hour file
     std::vector<std::unique_ptr<TIniField>> m_fields;
-    int m_updateDepth = 0;                  // open BeginUpdate calls
-    int m_unwrittenRecords = 0;             // list entries of the open file not yet written
-    bool m_groupWriteFailed = false;        // a write inside the group failed
+    int m_updateDepth = 0;             // open BeginUpdate calls
+    int m_unwrittenRecords = 0;        // list entries of the open file not yet written
+    bool m_groupWriteFailed = false;   // a write inside the group failed
 };

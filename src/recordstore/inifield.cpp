@@ -15,8 +15,8 @@ int TruncatedInt(double value)
 {
     if (std::isnan(value))
         return 0;
-    const double limited = std::clamp(std::trunc(value), double(std::numeric_limits<int>::min()),
-                                      double(std::numeric_limits<int>::max()));
+    const double limited =
+        std::clamp(std::trunc(value), double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
     return int(limited);
 }
 }

@@ -23,12 +23,11 @@ constexpr int kPanelHeight = 41;
 constexpr int kMomentWidth = 192;
 constexpr int kSpacing = 5;
 
-const char *const kPrintHeader =
-    "<p style=\"font-family:Arial; font-size:8pt;\">&nbsp;<br>&nbsp;</p>"
-    "<p align=\"center\" style=\"font-family:'Times New Roman'; font-size:16pt;\">"
-    "Журнал регистрации режимов работы тяжелосредного гидроциклона<br>"
-    "за период с [StartTime] по [StopTime]</p>"
-    "<p style=\"font-family:Arial; font-size:8pt;\">&nbsp;<br>&nbsp;</p>";
+const char *const kPrintHeader = "<p style=\"font-family:Arial; font-size:8pt;\">&nbsp;<br>&nbsp;</p>"
+                                 "<p align=\"center\" style=\"font-family:'Times New Roman'; font-size:16pt;\">"
+                                 "Журнал регистрации режимов работы тяжелосредного гидроциклона<br>"
+                                 "за период с [StartTime] по [StopTime]</p>"
+                                 "<p style=\"font-family:Arial; font-size:8pt;\">&nbsp;<br>&nbsp;</p>";
 
 QList<GridColumn> LogColumns()
 {

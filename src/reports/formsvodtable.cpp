@@ -21,7 +21,7 @@
 
 namespace {
 constexpr int kTimerInterval = 45000;
-constexpr int kTopGap = 24;         // the caption rests this far above the table
+constexpr int kTopGap = 24;   // the caption rests this far above the table
 constexpr int kCaptionSpacing = 10;
 constexpr int kRowLines = 3;
 constexpr int kRowCount = 4;
@@ -38,14 +38,11 @@ QList<GridColumn> SvodColumns()
     return {
         {QStringLiteral("time_name"), QStringLiteral("Интервал"), 160, Qt::AlignHCenter, QString(),
          ColorValues::clScrollBar},
-        {QStringLiteral("C1"), hydrocyclone + QStringLiteral("Под нагрузкой, часы:минуты"), 180,
-         Qt::AlignHCenter},
-        {QStringLiteral("C2"), hydrocyclone + QStringLiteral("Без нагрузки, часы:минуты"), 180,
-         Qt::AlignHCenter},
-        {QStringLiteral("C3"), hydrocyclone + QStringLiteral("Общее время работы, часы:минуты"), 180,
-         Qt::AlignHCenter},
-        {QStringLiteral("C4"), QStringLiteral("Весы|Поступило на ОФ рядового угля, тонн"), 180,
-         Qt::AlignRight, QStringLiteral("### ##0.00")},
+        {QStringLiteral("C1"), hydrocyclone + QStringLiteral("Под нагрузкой, часы:минуты"), 180, Qt::AlignHCenter},
+        {QStringLiteral("C2"), hydrocyclone + QStringLiteral("Без нагрузки, часы:минуты"), 180, Qt::AlignHCenter},
+        {QStringLiteral("C3"), hydrocyclone + QStringLiteral("Общее время работы, часы:минуты"), 180, Qt::AlignHCenter},
+        {QStringLiteral("C4"), QStringLiteral("Весы|Поступило на ОФ рядового угля, тонн"), 180, Qt::AlignRight,
+         QStringLiteral("### ##0.00")},
     };
 }
 }
@@ -74,8 +71,7 @@ void TFormSvodTable::CreateControls()
     ReportStyle::SetNavyText(this);
 
     m_panelTop = new QWidget(this);
-    m_labelCaption = new QLabel(
-        QStringLiteral("Таблица учета работы обогатительного  гидроциклона за"), m_panelTop);
+    m_labelCaption = new QLabel(QStringLiteral("Таблица учета работы обогатительного  гидроциклона за"), m_panelTop);
     m_labelCaption->setFont(ReportStyle::Font(ReportStyle::kSerif, 24));
     m_labelCaption->adjustSize();
     m_dayPicker = new QDateEdit(QDate::currentDate(), m_panelTop);
@@ -117,8 +113,8 @@ QString TFormSvodTable::Caption() const
 
 int TFormSvodTable::GridHeight() const
 {
-    return m_grid->GroupHeader()->sizeHint().height()
-           + kRowCount * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth();
+    return m_grid->GroupHeader()->sizeHint().height() + kRowCount * m_grid->verticalHeader()->defaultSectionSize()
+           + 2 * m_grid->frameWidth();
 }
 
 // The table keeps its size and stays in the middle of the window; the caption and the
@@ -135,7 +131,7 @@ void TFormSvodTable::LayoutPanels()
     const int x = (width() - m_labelCaption->width() - m_dayPicker->width() - kCaptionSpacing) / 2;
     m_labelCaption->move(x, (h - m_labelCaption->height()) / 2 + topHeight - h - kTopGap);
     m_dayPicker->move(x + m_labelCaption->width() + kCaptionSpacing,
-                            (h - m_dayPicker->height()) / 2 + topHeight - h - kTopGap);
+                      (h - m_dayPicker->height()) / 2 + topHeight - h - kTopGap);
     m_waitPanel->ShowOver(m_grid, m_loading);
 }
 
@@ -200,9 +196,9 @@ void TFormSvodTable::Print()
 {
     GridPrinter printer(*m_grid);
     printer.SetHeaderHtml(QLatin1String(kPrintHeader));
-    printer.SetSubstitutions({{QStringLiteral("[CAPTION]"),
-                               Caption() + QLatin1Char(' ') + FormatDateTime(QStringLiteral("dd.mm.yyyy"),
-                                                                             QDateTime(Day(), QTime(0, 0)))}});
+    printer.SetSubstitutions(
+        {{QStringLiteral("[CAPTION]"),
+          Caption() + QLatin1Char(' ') + FormatDateTime(QStringLiteral("dd.mm.yyyy"), QDateTime(Day(), QTime(0, 0)))}});
     printer.SetFitToWidth(false);
     QPrinter &target = GridPrinter::SharedPrinter();
     target.setPageOrientation(QPageLayout::Landscape);

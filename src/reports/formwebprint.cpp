@@ -127,8 +127,7 @@ void TFormWebPrint::CreateControls()
     connect(m_butClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool TFormWebPrint::PrintFromTemplate(const QString &templatePath, const QStringList &keys,
-                                      const QStringList &values)
+bool TFormWebPrint::PrintFromTemplate(const QString &templatePath, const QStringList &keys, const QStringList &values)
 {
     if (keys.size() != values.size())
         return false;
@@ -165,8 +164,8 @@ bool TFormWebPrint::WriteDocument(const QString &fileName)
         if (file.commit())
             return true;
     }
-    MessageBoxes::ShowError(this, QStringLiteral("Не могу записать файл отчёта %1.")
-                                .arg(QDir::toNativeSeparators(fileName)));
+    MessageBoxes::ShowError(this,
+                            QStringLiteral("Не могу записать файл отчёта %1.").arg(QDir::toNativeSeparators(fileName)));
     return false;
 }
 
@@ -205,8 +204,8 @@ void TFormWebPrint::PrintDocument(QPrinter *printer) const
     // document with a page size prints inside the printer's margins without page numbers.
     std::unique_ptr<QTextDocument> copy(m_reportView->document()->clone(m_reportView));
     const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
-    copy->setPageSize(QSizeF(page.width() * kLayoutDpi / printer->resolution(),
-                             page.height() * kLayoutDpi / printer->resolution()));
+    copy->setPageSize(
+        QSizeF(page.width() * kLayoutDpi / printer->resolution(), page.height() * kLayoutDpi / printer->resolution()));
     copy->print(printer);
 }
 

@@ -33,8 +33,7 @@ public:
     // shown and closed again; false without showing anything when the lists are of
     // different lengths, or after an error message when the template is missing or the
     // result cannot be written. The values are HTML-escaped before they are put in.
-    bool PrintFromTemplate(const QString &templatePath, const QStringList &keys,
-                           const QStringList &values);
+    bool PrintFromTemplate(const QString &templatePath, const QStringList &keys, const QStringList &values);
 
     // Copies the built-in PrintWeb1.html .. PrintWeb3.html into the folder, each only
     // when the folder has no file of that name; returns how many were copied.

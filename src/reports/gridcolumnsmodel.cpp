@@ -3,7 +3,6 @@
 
 #include "common/colorvalues.h"
 
-
 GridColumnsModel::GridColumnsModel(const QList<GridColumn> &columns, QObject *parent)
     : QAbstractTableModel(parent)
     , m_columns(columns)
@@ -51,20 +50,16 @@ QVariant GridColumnsModel::data(const QModelIndex &index, int role) const
         const int source = m_sourceColumns[index.column()];
         return source < 0 ? QVariant() : m_rows.Value(index.row(), source);
     }
-    case Qt::TextAlignmentRole:
-        return int(column.alignment | Qt::AlignVCenter);
+    case Qt::TextAlignmentRole: return int(column.alignment | Qt::AlignVCenter);
     case Qt::BackgroundRole:
-        return column.background == GridColumn::kNoBackground ? QVariant()
-                                                              : QVariant(ToQColor(column.background));
-    default:
-        return QVariant();
+        return column.background == GridColumn::kNoBackground ? QVariant() : QVariant(ToQColor(column.background));
+    default: return QVariant();
     }
 }
 
 QVariant GridColumnsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
-        || section >= m_columns.size())
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_columns.size())
         return QAbstractTableModel::headerData(section, orientation, role);
     const GridColumn &column = m_columns[section];
     return column.title.isEmpty() ? column.field : column.title;

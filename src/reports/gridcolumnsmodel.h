@@ -15,11 +15,14 @@ struct GridColumn
 {
     static constexpr int kNoBackground = -1;
 
-    GridColumn(const QString &field, const QString &title, int width,
-               Qt::Alignment alignment = Qt::AlignLeft, const QString &picture = QString(),
-               int background = kNoBackground)
-        : field(field), title(title), width(width), alignment(alignment), picture(picture),
-          background(background)
+    GridColumn(const QString &field, const QString &title, int width, Qt::Alignment alignment = Qt::AlignLeft,
+               const QString &picture = QString(), int background = kNoBackground)
+        : field(field)
+        , title(title)
+        , width(width)
+        , alignment(alignment)
+        , picture(picture)
+        , background(background)
     {
     }
 
@@ -49,8 +52,7 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:

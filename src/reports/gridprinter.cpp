@@ -50,7 +50,7 @@ private:
     QString CellText(const QModelIndex &index) const;
 
     const QTableView &m_grid;
-    QList<int> m_logical;                     // visible columns in screen order
+    QList<int> m_logical;   // visible columns in screen order
     QList<GridTitleLayout::Column> m_columns;
     QFont m_titleFont;
     QFont m_cellFont;
@@ -117,8 +117,8 @@ void GridPainter::DrawRow(QPainter &painter, int row, int top) const
         if (background.canConvert<QBrush>())
             painter.fillRect(cell, background.value<QBrush>());
         const QVariant alignment = index.data(Qt::TextAlignmentRole);
-        const int flags = (alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter))
-                          | Qt::TextWordWrap;
+        const int flags =
+            (alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter)) | Qt::TextWordWrap;
         painter.setPen(Qt::black);
         painter.drawText(cell.adjusted(kCellPadding, 1, -kCellPadding - 1, -2), flags, CellText(index));
         painter.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
@@ -156,9 +156,8 @@ void GridPrinter::Print(QPrinter *printer) const
     header.setTextWidth(pageWidth);
 
     const GridPainter grid(m_grid, printer);
-    const double scale = m_fitToWidth && grid.Width() > 0
-                             ? pageWidth / grid.Width()
-                             : double(printer->logicalDpiX()) / m_grid.logicalDpiX();
+    const double scale = m_fitToWidth && grid.Width() > 0 ? pageWidth / grid.Width()
+                                                          : double(printer->logicalDpiX()) / m_grid.logicalDpiX();
     int row = 0;
     for (bool firstPage = true; firstPage || row < grid.RowCount(); firstPage = false) {
         double top = 0;
@@ -188,8 +187,7 @@ void GridPrinter::Print(QPrinter *printer) const
 
 void GridPrinter::Preview(QPrinter *printer, QWidget *parent) const
 {
-    printer->setPageMargins(QMarginsF(m_margins, m_margins, m_margins, m_margins),
-                            QPageLayout::Millimeter);
+    printer->setPageMargins(QMarginsF(m_margins, m_margins, m_margins, m_margins), QPageLayout::Millimeter);
     const PaintFunction paint = [this](QPrinter *target) { Print(target); };
     if (Handler()) {
         Handler()(printer, paint);

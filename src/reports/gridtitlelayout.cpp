@@ -11,8 +11,7 @@ constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 int TextHeight(const QFontMetrics &metrics, const QString &text, int width)
 {
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, qMax(1, width - 2 * kPadX), 100000),
-                                              kTextFlags, text);
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, qMax(1, width - 2 * kPadX), 100000), kTextFlags, text);
     return qMax(bounds.height(), metrics.height()) + 2 * kPadY;
 }
 
@@ -65,8 +64,7 @@ GridTitleLayout::GridTitleLayout(const QList<Column> &columns, const QFontMetric
     }
 }
 
-void GridTitleLayout::Paint(QPainter &painter, const QColor &background, const QColor &text,
-                            const QColor &line) const
+void GridTitleLayout::Paint(QPainter &painter, const QColor &background, const QColor &text, const QColor &line) const
 {
     for (const Cell &cell : m_cells) {
         const QRect &r = cell.rect;

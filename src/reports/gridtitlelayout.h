@@ -33,8 +33,7 @@ public:
     int Height() const { return m_height; }
     const QList<Cell> &Cells() const { return m_cells; }
     // Fills every cell, draws its right and bottom edge and its text with the painter's font.
-    void Paint(QPainter &painter, const QColor &background, const QColor &text,
-               const QColor &line) const;
+    void Paint(QPainter &painter, const QColor &background, const QColor &text, const QColor &line) const;
 
     // The group title and the column's own title of "Group|Title" (no "|": no group).
     static QString GroupOf(const QString &title);

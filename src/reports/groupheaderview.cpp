@@ -28,8 +28,8 @@ GridTitleLayout GroupHeaderView::Layout() const
         const int logical = logicalIndex(visual);
         if (isSectionHidden(logical) || !model())
             continue;
-        columns.append({model()->headerData(logical, orientation()).toString(),
-                        sectionViewportPosition(logical), sectionSize(logical)});
+        columns.append({model()->headerData(logical, orientation()).toString(), sectionViewportPosition(logical),
+                        sectionSize(logical)});
     }
     return GridTitleLayout(columns, fontMetrics());
 }

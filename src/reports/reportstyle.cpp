@@ -34,4 +34,4 @@ void OnEnter(QWidget *window, const std::function<void()> &action)
     }
 }
 
-} // namespace ReportStyle
+}   // namespace ReportStyle

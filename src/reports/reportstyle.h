@@ -18,4 +18,4 @@ QFont Font(const QString &family, int pixelSize, bool bold = true);
 void SetNavyText(QWidget *widget);
 // Runs `action` on Return or Enter pressed anywhere inside `window`.
 void OnEnter(QWidget *window, const std::function<void()> &action);
-} // namespace ReportStyle
+}   // namespace ReportStyle

@@ -48,8 +48,7 @@ QStringList SplitLines(const QString &text)
     return lines;
 }
 
-QStringList FillLines(const QStringList &lines, const QStringList &keys,
-                      const QStringList &values)
+QStringList FillLines(const QStringList &lines, const QStringList &keys, const QStringList &values)
 {
     return SplitLines(Substitute(JoinLines(lines), keys, values));
 }
@@ -70,4 +69,4 @@ QStringList EscapeValues(const QStringList &values)
     return escaped;
 }
 
-} // namespace TemplateFiller
+}   // namespace TemplateFiller

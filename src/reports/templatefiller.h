@@ -22,8 +22,7 @@ QStringList SplitLines(const QString &text);
 
 // The template's lines with the keys replaced: joined, substituted, split again (a value
 // with line breaks becomes several lines).
-QStringList FillLines(const QStringList &lines, const QStringList &keys,
-                      const QStringList &values);
+QStringList FillLines(const QStringList &lines, const QStringList &keys, const QStringList &values);
 
 // A value made safe for element text and for a quoted attribute value alike: "&", "<",
 // ">", '"' and "'" become character references, which the HTML reader turns back into
@@ -31,4 +30,4 @@ QStringList FillLines(const QStringList &lines, const QStringList &keys,
 QString EscapeValue(const QString &value);
 QStringList EscapeValues(const QStringList &values);
 
-} // namespace TemplateFiller
+}   // namespace TemplateFiller

@@ -165,7 +165,7 @@ void DrawDesign(QPainter &p, int index)
     }
 }
 
-} // namespace
+}   // namespace
 
 QPixmap ActionIcons::Picture(int index, const QSize &size)
 {

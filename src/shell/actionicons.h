@@ -10,9 +10,21 @@ class ActionIcons
 {
 public:
     enum Index {
-        Exit = 0, Mnemo = 1, WorkLog = 2, MainMenu = 3, SvodTable = 4, About = 5,
-        DividerGraph = 6, ParamsGraph = 7, LevelGraph = 8, SetDensity = 9, SetLevel = 10,
-        Print = 11, Config = 12, BaseView = 13, Count = 14
+        Exit = 0,
+        Mnemo = 1,
+        WorkLog = 2,
+        MainMenu = 3,
+        SvodTable = 4,
+        About = 5,
+        DividerGraph = 6,
+        ParamsGraph = 7,
+        LevelGraph = 8,
+        SetDensity = 9,
+        SetLevel = 10,
+        Print = 11,
+        Config = 12,
+        BaseView = 13,
+        Count = 14
     };
 
     static QPixmap Picture(int index, const QSize &size);

@@ -73,14 +73,13 @@ void ReadSettings(TClientSettings &s, const IniFile &ini, const LoginPrompt &pro
 // A file that holds a password is made readable by its owner only, whoever wrote it.
 void KeepPasswordFromOthers(const IniFile &ini)
 {
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                            | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                            | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     const QFileDevice::Permissions permissions = QFile::permissions(ini.FileName());
     if ((permissions & others) && !ini.ReadString(kMySql, QStringLiteral("Password"), QString()).isEmpty())
         QFile::setPermissions(ini.FileName(), permissions & ~others);
 }
-} // namespace
+}   // namespace
 
 QString ConfigFileName()
 {
@@ -153,4 +152,4 @@ void SaveColorSets(const TColorSets &colors, const QString &fileName)
     ini.UpdateFile();
 }
 
-} // namespace ClientConfig
+}   // namespace ClientConfig

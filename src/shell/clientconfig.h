@@ -33,4 +33,4 @@ void SaveConfig(const TClientSettings &settings, const QString &fileName);
 void LoadColorSets(TColorSets &colors, const QString &fileName);
 void SaveColorSets(const TColorSets &colors, const QString &fileName);
 
-} // namespace ClientConfig
+}   // namespace ClientConfig

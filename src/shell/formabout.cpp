@@ -22,11 +22,11 @@ TFormAbout::TFormAbout(QWidget *parent)
     auto *text = new QLabel(this);
     text->setAlignment(Qt::AlignCenter);
     text->setTextFormat(Qt::RichText);
-    text->setText(QStringLiteral(
-        "<p style='font-size:16px; color:navy'><b>АРМ оператора тяжелосредной установки</b></p>"
-        "<p>Мнемосхема, графики, журнал событий, учёт работы гидроциклона</p>"
-        "<p>Версия 1.0</p>"
-        "<p>По вопросам работы программы обращайтесь в службу АСУ ТП обогатительной фабрики.</p>"));
+    text->setText(
+        QStringLiteral("<p style='font-size:16px; color:navy'><b>АРМ оператора тяжелосредной установки</b></p>"
+                       "<p>Мнемосхема, графики, журнал событий, учёт работы гидроциклона</p>"
+                       "<p>Версия 1.0</p>"
+                       "<p>По вопросам работы программы обращайтесь в службу АСУ ТП обогатительной фабрики.</p>"));
     text->setWordWrap(true);
     layout->addWidget(text, 1);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

@@ -2,27 +2,27 @@
 #include "formmain.h"
 
 #include "actionicons.h"
-#include "mainactions.h"
+#include "appearance/editrouter.h"
 #include "clientconfig.h"
 #include "common/colorvalues.h"
 #include "common/formatdatetime.h"
 #include "common/messageboxes.h"
 #include "common/programstate.h"
-#include "appearance/editrouter.h"
 #include "diagram/formmnemo.h"
 #include "formabout.h"
 #include "forminputnewset.h"
 #include "formmainmenu.h"
 #include "linkindicator.h"
 #include "logindialog.h"
+#include "mainactions.h"
 #include "plantdata/livestate.h"
 #include "plantdata/plantgateway.h"
 #include "poweroff.h"
 #include "reports/formbaseview.h"
-#include "shell/settings/formconfig.h"
 #include "reports/formlogview.h"
 #include "reports/formsvodtable.h"
 #include "reports/formwebprint.h"
+#include "shell/settings/formconfig.h"
 #include "trendreport.h"
 #include "trends/formgraphdsus.h"
 #include "trends/formgraphhardparams.h"
@@ -57,8 +57,7 @@ QLabel *MakeClock(QWidget *parent)
     font.setPixelSize(19);
     font.setBold(true);
     clock->setFont(font);
-    clock->setStyleSheet(QStringLiteral("background: black; color: %1;")
-                             .arg(ToQColor(ColorValues::clLime).name()));
+    clock->setStyleSheet(QStringLiteral("background: black; color: %1;").arg(ToQColor(ColorValues::clLime).name()));
     return clock;
 }
 
@@ -139,8 +138,8 @@ void TFormMain::CreateMenus()
         {"Журнал", {&A::WorkLog}},
         {"Таблица", {&A::SvodTable}},
         {"Задания", {&A::SetPLSZ, &A::Set_URNSZ}},
-        {"Печать", {&A::PrintHardParams, &A::PrintLevelGraph, &A::PrintDiverGraph, &A::PrintGCWorkReg,
-                    &A::PrintSvodTable}},
+        {"Печать",
+         {&A::PrintHardParams, &A::PrintLevelGraph, &A::PrintDiverGraph, &A::PrintGCWorkReg, &A::PrintSvodTable}},
         {"Сервис", {&A::Config, &A::BaseView}},
         {"Справка", {&A::About}},
     };
@@ -212,9 +211,8 @@ void TFormMain::OpenSession()
     SetConnectionParam(QStringLiteral("User_Name"), settings.Login, params);
     SetConnectionParam(QStringLiteral("Password"), settings.Password, params);
     params.SelectClientLibrary(settings.Version);
-    connect(m_gateway.get(), &PlantGateway::OpenFailed, this, [this] {
-        MessageBoxes::ShowError(this, QStringLiteral("Не удается подключиться к MySQL серверу."));
-    });
+    connect(m_gateway.get(), &PlantGateway::OpenFailed, this,
+            [this] { MessageBoxes::ShowError(this, QStringLiteral("Не удается подключиться к MySQL серверу.")); });
     connect(m_gateway.get(), &PlantGateway::ConnectedChanged, this, &TFormMain::UpdateSetPointActions);
     m_gateway->Open(params);
     UpdateSetPointActions();
@@ -329,8 +327,8 @@ void TFormMain::CreateChildWindows()
     BindView(m_actions.BaseView, baseView, nullptr);
 }
 
-void TFormMain::AddTrendWindow(TFormGraphBase *window, QAction *viewAction, QAction *print,
-                               TFormWebPrint *webPrint, bool layoutAfterShow)
+void TFormMain::AddTrendWindow(TFormGraphBase *window, QAction *viewAction, QAction *print, TFormWebPrint *webPrint,
+                               bool layoutAfterShow)
 {
     AddChild(window);
     BindView(viewAction, window, print, [window, layoutAfterShow] {
@@ -417,19 +415,16 @@ void TFormMain::SetPointSent(SetPoint kind, double value, const WriteOutcome &ou
     const QString what = QStringLiteral("Задание ") + request.arg(QLocale().toString(value));
     statusBar()->clearMessage();
     switch (outcome.result) {
-    case DbConnection::WriteResult::Written:
-        statusBar()->showMessage(what + QStringLiteral(" записано."));
-        break;
+    case DbConnection::WriteResult::Written: statusBar()->showMessage(what + QStringLiteral(" записано.")); break;
     case DbConnection::WriteResult::NotSent:
         MessageBoxes::ShowError(this, what + QStringLiteral(" не отправлено: нет связи с MySQL сервером."));
         break;
-    case DbConnection::WriteResult::Refused:
-        MessageBoxes::ShowError(this, outcome.error);
-        break;
+    case DbConnection::WriteResult::Refused: MessageBoxes::ShowError(this, outcome.error); break;
     case DbConnection::WriteResult::Unconfirmed:
-        MessageBoxes::ShowError(this, what + QStringLiteral(" отправлено, но связь с MySQL сервером прервалась "
-                                                            "до ответа. Проверьте, принято ли оно, прежде чем "
-                                                            "задавать его снова."));
+        MessageBoxes::ShowError(this, what
+                                          + QStringLiteral(" отправлено, но связь с MySQL сервером прервалась "
+                                                           "до ответа. Проверьте, принято ли оно, прежде чем "
+                                                           "задавать его снова."));
         break;
     }
 }

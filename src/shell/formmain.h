@@ -88,11 +88,10 @@ private:
     void SetPointSent(SetPoint kind, double value, const WriteOutcome &outcome);
     // Binds a view action: it rebinds the print button (when `print` is given), shows
     // the view and then runs `after`.
-    void BindView(QAction *viewAction, QWidget *view, QAction *print,
-                  const std::function<void()> &after = {});
+    void BindView(QAction *viewAction, QWidget *view, QAction *print, const std::function<void()> &after = {});
     QMdiSubWindow *AddChild(QWidget *view);
-    void AddTrendWindow(TFormGraphBase *window, QAction *viewAction, QAction *print,
-                        TFormWebPrint *webPrint, bool layoutAfterShow);
+    void AddTrendWindow(TFormGraphBase *window, QAction *viewAction, QAction *print, TFormWebPrint *webPrint,
+                        bool layoutAfterShow);
     bool ConfirmExit();
 
     std::unique_ptr<PlantGateway> m_gateway;

@@ -23,10 +23,10 @@ int DefaultSeriesColor(int series)
 }
 
 TArGraph::TArGraph(QWidget *parent)
-    : TPanelElement(parent),
-      m_netPen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_grColor(ColorValues::clSilver),
-      m_axisColor(ColorValues::clBlack)
+    : TPanelElement(parent)
+    , m_netPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_grColor(ColorValues::clSilver)
+    , m_axisColor(ColorValues::clBlack)
 {
     ResetGraphics();
     resize(210, 100);
@@ -85,19 +85,58 @@ void TArGraph::SetCursorX(int value)
         SetValue(m_cursorX, value);
 }
 
-void TArGraph::SetAddX(int value) { SetValue(m_addX, value); }
-void TArGraph::SetYMin(double value) { SetValue(m_yMin, value); }
-void TArGraph::SetYMax(double value) { SetValue(m_yMax, value); }
-void TArGraph::SetGrColor(int value) { SetValue(m_grColor, value); }
-void TArGraph::SetAddY(int value) { SetValue(m_addY, value); }
-void TArGraph::SetAxisWidth(int value) { SetValue(m_axisWidth, value); }
-void TArGraph::SetLabelH(int value) { SetValue(m_labelH, value); }
-void TArGraph::SetAddScale(int value) { SetValue(m_addScale, value); }
-void TArGraph::SetEdgeLen(int value) { SetValue(m_edgeLen, value); }
-void TArGraph::SetLabelDY(double value) { SetValue(m_labelDY, value); }
-void TArGraph::SetAxisColor(int value) { SetValue(m_axisColor, value); }
-void TArGraph::SetViewNet(bool value) { SetValue(m_viewNet, value); }
-void TArGraph::SetLabelNet(bool value) { SetValue(m_labelNet, value); }
+void TArGraph::SetAddX(int value)
+{
+    SetValue(m_addX, value);
+}
+void TArGraph::SetYMin(double value)
+{
+    SetValue(m_yMin, value);
+}
+void TArGraph::SetYMax(double value)
+{
+    SetValue(m_yMax, value);
+}
+void TArGraph::SetGrColor(int value)
+{
+    SetValue(m_grColor, value);
+}
+void TArGraph::SetAddY(int value)
+{
+    SetValue(m_addY, value);
+}
+void TArGraph::SetAxisWidth(int value)
+{
+    SetValue(m_axisWidth, value);
+}
+void TArGraph::SetLabelH(int value)
+{
+    SetValue(m_labelH, value);
+}
+void TArGraph::SetAddScale(int value)
+{
+    SetValue(m_addScale, value);
+}
+void TArGraph::SetEdgeLen(int value)
+{
+    SetValue(m_edgeLen, value);
+}
+void TArGraph::SetLabelDY(double value)
+{
+    SetValue(m_labelDY, value);
+}
+void TArGraph::SetAxisColor(int value)
+{
+    SetValue(m_axisColor, value);
+}
+void TArGraph::SetViewNet(bool value)
+{
+    SetValue(m_viewNet, value);
+}
+void TArGraph::SetLabelNet(bool value)
+{
+    SetValue(m_labelNet, value);
+}
 
 void TArGraph::SetTransparent(bool value)
 {
@@ -130,8 +169,7 @@ void TArGraph::SetCurrentGraphPen(ElementPen *pen)
 
 int TArGraph::GetGrColors(int series) const
 {
-    return series >= 0 && series < m_graphCount ? m_pens[std::size_t(series)]->GetColor()
-                                                 : ColorValues::clBlack;
+    return series >= 0 && series < m_graphCount ? m_pens[std::size_t(series)]->GetColor() : ColorValues::clBlack;
 }
 
 void TArGraph::SetGrColors(int series, int color)

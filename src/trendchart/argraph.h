@@ -144,8 +144,8 @@ private:
     void DrawTicks(ElementCanvas &canvas) const;
 
     ElementPen *m_netPen;
-    std::vector<ElementPen *> m_pens;                 // one per series, owned
-    std::vector<std::vector<double>> m_values;        // GraphSize values per series
+    std::vector<ElementPen *> m_pens;            // one per series, owned
+    std::vector<std::vector<double>> m_values;   // GraphSize values per series
     int m_graphSize = 720;
     int m_addX = 30;
     int m_netDX = 10;

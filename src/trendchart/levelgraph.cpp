@@ -49,22 +49,23 @@ QPoint Pixel(double x, double y)
 }
 
 TLevelGraph::TLevelGraph(QWidget *parent)
-    : TPanelElement(parent),
-      m_curve(kMaxCurvePoints),
-      m_borderPen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_cursorPen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_labelNetPen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_secondNetPen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_winLimitsPen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_xScaleFont(Own(new ElementFont(this))),
-      m_yScaleFont(Own(new ElementFont(this))),
-      // The legend font and lines report no changes: their writers repaint instead.
-      m_legendFont(new ElementFont(this)),
-      m_legendStrings(new ElementStrings(this)),
-      m_backColor(ColorValues::clSilver),
-      m_graphBackColor(ColorValues::clWhite),
-      m_scaleXFormat(QStringLiteral("hh:mm")),
-      m_alarmColor(ColorValues::clRed)
+    : TPanelElement(parent)
+    , m_curve(kMaxCurvePoints)
+    , m_borderPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_cursorPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_labelNetPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_secondNetPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_winLimitsPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_xScaleFont(Own(new ElementFont(this)))
+    , m_yScaleFont(Own(new ElementFont(this)))
+    ,
+    // The legend font and lines report no changes: their writers repaint instead.
+    m_legendFont(new ElementFont(this))
+    , m_legendStrings(new ElementStrings(this))
+    , m_backColor(ColorValues::clSilver)
+    , m_graphBackColor(ColorValues::clWhite)
+    , m_scaleXFormat(QStringLiteral("hh:mm"))
+    , m_alarmColor(ColorValues::clRed)
 {
     for (ElementPen *&pen : m_graphPens)
         pen = Own(new ElementPen(ColorValues::clBlack, 1, this));
@@ -551,8 +552,7 @@ bool TLevelGraph::CalcRegionFor(const QSize &size)
     m_timeAxis.Layout(BoundedPixels(m_graphLeft), size.width() - BoundedPixels(m_graphSubWidth), m_xLabelStep);
     m_valueAxis.Layout(BoundedPixels(m_graphTop), size.height() - BoundedPixels(m_graphSubHeight));
     constexpr double kMinXLabelStep = 0.1 / 86400.0;   // 100 ms
-    return m_timeAxis.IntervalPointCount() != 0 && m_valueAxis.LabelStep() > 1e-100
-           && m_xLabelStep > kMinXLabelStep;
+    return m_timeAxis.IntervalPointCount() != 0 && m_valueAxis.LabelStep() > 1e-100 && m_xLabelStep > kMinXLabelStep;
 }
 
 double TLevelGraph::CalcStartNetPoint(double origin, double step)
@@ -567,8 +567,7 @@ double TLevelGraph::TranslateVal(double value, double low, double high, double y
 
 void TLevelGraph::CheckAutoLimits()
 {
-    const LevelTable::Range range =
-        m_table.Scan(m_graphCount, m_timeAxis.IntervalPointCount(), m_enablePresentArray);
+    const LevelTable::Range range = m_table.Scan(m_graphCount, m_timeAxis.IntervalPointCount(), m_enablePresentArray);
     m_valueAxis.CheckAutoLimits(range.lo, range.hi);
 }
 
@@ -683,8 +682,7 @@ void TLevelGraph::keyPressEvent(QKeyEvent *event)
             MoveCursorBy(GetDataStep());
         event->accept();
         break;
-    default:
-        TPanelElement::keyPressEvent(event);
+    default: TPanelElement::keyPressEvent(event);
     }
 }
 
@@ -704,8 +702,7 @@ int TLevelGraph::PenIndex(int series) const
 
 void TLevelGraph::ShowReadOnly(int field)
 {
-    MessageBoxes::Show(this, {QStringLiteral("Справка"),
-                              QStringLiteral("Это поле только для чтения %1.").arg(field),
+    MessageBoxes::Show(this, {QStringLiteral("Справка"), QStringLiteral("Это поле только для чтения %1.").arg(field),
                               QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok});
 }
 
@@ -922,8 +919,8 @@ void TLevelGraph::PaintMultiGraph(ElementCanvas &canvas) const
                 m_curve.Break();
                 continue;
             }
-            const double value = TranslateVal(point.Lo, m_seriesLow[series], m_seriesHigh[series],
-                                              GetYMin(), GetYMax());
+            const double value =
+                TranslateVal(point.Lo, m_seriesLow[series], m_seriesHigh[series], GetYMin(), GetYMax());
             const QPoint at = Pixel(IndexToScreenX(slot), YToScreen(value));
             if (m_curve.Started())
                 m_curve.LineTo(at, point.Alarm ? m_alarmColor : pen.GetColor());

@@ -82,8 +82,7 @@ class TLevelGraph : public TPanelElement
     Q_PROPERTY(ElementFont *YScaleFont READ GetYScaleFont WRITE SetYScaleFont)
     Q_PROPERTY(double SecondStep READ GetSecondStep WRITE SetSecondStep)
     Q_PROPERTY(int IntervalSize READ GetIntervalSize WRITE SetIntervalSize STORED false)
-    Q_PROPERTY(int IntervalPointCount READ GetIntervalPointCount WRITE SetIntervalPointCount
-                   STORED false)
+    Q_PROPERTY(int IntervalPointCount READ GetIntervalPointCount WRITE SetIntervalPointCount STORED false)
     Q_PROPERTY(double DetectedYMin READ GetDetectedYMin WRITE SetDetectedYMin STORED false)
     Q_PROPERTY(double DetectedYMax READ GetDetectedYMax WRITE SetDetectedYMax STORED false)
     Q_PROPERTY(QString ScaleXFormat READ GetScaleXFormat WRITE SetScaleXFormat)
@@ -120,8 +119,8 @@ public:
 
     // The mouse-press hook of a window (the appearance editor binding): when set, a
     // press with the right button goes to it instead of moving the cursor.
-    using MouseDownHandler = std::function<void(TLevelGraph *sender, Qt::MouseButton button,
-                                                Qt::KeyboardModifiers modifiers, int x, int y)>;
+    using MouseDownHandler =
+        std::function<void(TLevelGraph *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)>;
 
     explicit TLevelGraph(QWidget *parent = nullptr);
     ~TLevelGraph() override;
@@ -447,6 +446,6 @@ private:
     bool m_showLegend = false;
 
     MouseDownHandler m_onMouseDown;
-    bool m_regionReady = false;          // the last screen CalcRegion succeeded
-    mutable QSize m_pictureSize;         // size of the last picture drawn
+    bool m_regionReady = false;    // the last screen CalcRegion succeeded
+    mutable QSize m_pictureSize;   // size of the last picture drawn
 };

@@ -76,8 +76,7 @@ void ControlAlign::Realign()
                 place.setLeft(area.right() + 1 - Extent(docked.designed.width(), area.width()));
                 area.setRight(place.left() - 1);
                 break;
-            default:
-                break;
+            default: break;
             }
             docked.placed = place.size();
             child->setGeometry(place);

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "formgraphbase.h"
 
+#include "appearance/diagramappearance.h"
 #include "common/colorvalues.h"
 #include "common/datetimedays.h"
 #include "common/eventfifo.h"
 #include "common/inifile.h"
 #include "common/programstate.h"
 #include "common/shiftperiod.h"
-#include "appearance/diagramappearance.h"
-#include "elements/plant/arrow.h"
 #include "elements/core/elementpen.h"
+#include "elements/plant/arrow.h"
 #include "elements/plant/label.h"
 #include "elements/plant/panel.h"
 #include "layoutelement.h"
@@ -30,7 +30,7 @@
 
 namespace {
 constexpr int kTimerInterval = 30000;
-constexpr int kFifthTick = 4;                  // ticks counted before the fifth one
+constexpr int kFifthTick = 4;   // ticks counted before the fifth one
 constexpr double kLowestYMax = 5;
 constexpr int kMaxZoomIndex = 9;
 constexpr int kLegendColumnMargin = 15;
@@ -70,8 +70,8 @@ TFormGraphBase::TFormGraphBase(PlantGateway &gateway, const Spec &spec, QWidget 
 
     m_dayPicker->setDate(m_clock().date());
     m_shiftBox->setCurrentIndex(2);
-    m_settingsFile = QDir::current().absoluteFilePath(kConfigFolder + QLatin1Char('/') + spec.name
-                                                      + QStringLiteral(".INI"));
+    m_settingsFile =
+        QDir::current().absoluteFilePath(kConfigFolder + QLatin1Char('/') + spec.name + QStringLiteral(".INI"));
     QDir::current().mkpath(kConfigFolder);
     FillChartList();
     SetupElements();

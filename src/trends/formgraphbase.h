@@ -59,13 +59,13 @@ public:
     };
     struct Spec
     {
-        QString name;                        // component name; the settings file is config/<name>.INI
+        QString name;   // component name; the settings file is config/<name>.INI
         QString caption;
-        QString layoutFile;                  // JSON layout of the window's elements
-        QList<ChartSpec> charts;             // the chart list, in its fixed order
-        QList<Placement> fullLayout;         // empty: the window keeps its designed layout
+        QString layoutFile;            // JSON layout of the window's elements
+        QList<ChartSpec> charts;       // the chart list, in its fixed order
+        QList<Placement> fullLayout;   // empty: the window keeps its designed layout
         QList<ZoomButtonSpec> zoomButtons;
-        int seriesPenColor;                  // series 0 of every chart, unless a legend arrow says otherwise
+        int seriesPenColor;   // series 0 of every chart, unless a legend arrow says otherwise
         int seriesPenWidth;
         // Creates the window's point window; empty when the window has none (and no
         // context menu).

@@ -41,7 +41,9 @@ TFormGraphBase::Spec HardParamsSpec()
     };
     spec.seriesPenColor = ColorValues::clRed;
     spec.seriesPenWidth = 1;
-    spec.createPointWindow = [](TFormGraphBase *owner) -> QWidget * { return new TFormPoint(owner, HardParamsPointSpec()); };
+    spec.createPointWindow = [](TFormGraphBase *owner) -> QWidget * {
+        return new TFormPoint(owner, HardParamsPointSpec());
+    };
     return spec;
 }
 }

@@ -41,7 +41,9 @@ TFormGraphBase::Spec SuspLevelSpec()
     };
     spec.seriesPenColor = ColorValues::clRed;
     spec.seriesPenWidth = 1;
-    spec.createPointWindow = [](TFormGraphBase *owner) -> QWidget * { return new TFormPoint(owner, SuspLevelPointSpec()); };
+    spec.createPointWindow = [](TFormGraphBase *owner) -> QWidget * {
+        return new TFormPoint(owner, SuspLevelPointSpec());
+    };
     return spec;
 }
 }

@@ -53,9 +53,9 @@ TFormPoint::TFormPoint(TFormGraphBase *owner, const Spec &spec)
         m_fields.append({LayoutElement<TOutField>(this, field.name), chart, series});
     }
     m_outFieldDateTime = LayoutElement<TOutField>(this, QStringLiteral("OutFieldDateTime"));
-    connect(StepButton(this, QStringLiteral("ButGoLeft"), Qt::LeftArrow, QStringLiteral("На минуту назад"),
-                       spec.butGoLeft),
-            &QToolButton::clicked, this, &TFormPoint::ButGoLeftClick);
+    connect(
+        StepButton(this, QStringLiteral("ButGoLeft"), Qt::LeftArrow, QStringLiteral("На минуту назад"), spec.butGoLeft),
+        &QToolButton::clicked, this, &TFormPoint::ButGoLeftClick);
     connect(StepButton(this, QStringLiteral("ButGoRight"), Qt::RightArrow, QStringLiteral("На минуту вперед"),
                        spec.butGoRight),
             &QToolButton::clicked, this, &TFormPoint::ButGoRightClick);

@@ -4,8 +4,8 @@
 #include "common/folderpath.h"
 #include "common/formatdatetime.h"
 #include "common/programstate.h"
-#include "elements/plant/arrow.h"
 #include "elements/core/elementcanvas.h"
+#include "elements/plant/arrow.h"
 #include "elements/plant/label.h"
 #include "formgraphbase.h"
 #include "trendchart/levelgraph.h"
@@ -127,8 +127,8 @@ TrendPrintJob Prepare(TFormGraphBase &window)
     QStringList pictures;
     const QList<TLevelGraph *> &charts = window.Charts();
     for (int i = 0; i < charts.size(); ++i) {
-        const QString path = tempDir + QLatin1String(layout->picturePrefix) + QString::number(i)
-                             + QStringLiteral(".bmp");
+        const QString path =
+            tempDir + QLatin1String(layout->picturePrefix) + QString::number(i) + QStringLiteral(".bmp");
         if (!ChartPicture(*charts.at(i)).save(path, "BMP")) {
             job.error = QStringLiteral("Не могу записать файл %1.").arg(QDir::toNativeSeparators(path));
             return job;
@@ -150,4 +150,4 @@ TrendPrintJob Prepare(TFormGraphBase &window)
     return job;
 }
 
-} // namespace TrendPrinter
+}   // namespace TrendPrinter

@@ -41,4 +41,4 @@ QImage ChartPicture(TLevelGraph &chart);
 // size.
 void DrawLegends(QImage &picture, const TLevelGraph &chart);
 
-} // namespace TrendPrinter
+}   // namespace TrendPrinter

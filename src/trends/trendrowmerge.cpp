@@ -7,8 +7,8 @@
 #include <vector>
 
 namespace {
-constexpr qint64 kFillStepMs = 10 * 1000;      // samples laid down between two rows
-constexpr qint64 kGapMs = 5 * 60 * 1000;       // a longer silence breaks the curve
+constexpr qint64 kFillStepMs = 10 * 1000;   // samples laid down between two rows
+constexpr qint64 kGapMs = 5 * 60 * 1000;    // a longer silence breaks the curve
 }
 
 MergeResult MergeTrendRows(const RowTable &rows, const QList<SeriesFeed> &feeds, const SampleSink &sink)

@@ -22,9 +22,9 @@ using SampleSink = std::function<void(const SeriesFeed &feed, double moment, dou
 
 struct MergeResult
 {
-    bool ok = false;           // false when the rows lack a column of the feeds
+    bool ok = false;   // false when the rows lack a column of the feeds
     int rows = 0;
-    double lastMerged = 0;     // the moment of the last sample handed on
+    double lastMerged = 0;   // the moment of the last sample handed on
 };
 
 // Hands the values of process rows, oldest first, to the charts' series. Each row's

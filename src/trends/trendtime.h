@@ -9,5 +9,11 @@
 // steps, the five-minute gap and the one-minute cursor steps compare exactly.
 constexpr qint64 kMsPerDay = 86400000;
 
-inline qint64 DaysToMs(double days) { return std::llround(days * double(kMsPerDay)); }
-inline double MsToDays(qint64 ms) { return double(ms) / double(kMsPerDay); }
+inline qint64 DaysToMs(double days)
+{
+    return std::llround(days * double(kMsPerDay));
+}
+inline double MsToDays(qint64 ms)
+{
+    return double(ms) / double(kMsPerDay);
+}

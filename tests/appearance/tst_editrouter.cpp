@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
+#include "appearance/editrouter.h"
+#include "appearance/formarrowedit.h"
+#include "appearance/formeditgraph.h"
+#include "appearance/formoutfieldedit.h"
 #include "common/colorvalues.h"
 #include "common/inifile.h"
 #include "common/messageboxes.h"
 #include "common/programstate.h"
-#include "appearance/editrouter.h"
-#include "appearance/formarrowedit.h"
-#include "appearance/formeditgraph.h"
 #include "diagram/formmnemo.h"
-#include "appearance/formoutfieldedit.h"
 #include "elements/plant/actionlabel.h"
 #include "elements/plant/arrow.h"
 #include "elements/plant/barrel.h"
@@ -79,8 +79,8 @@ std::unique_ptr<QWidget> PipeWindow(const QString &file)
 {
     auto window = std::make_unique<QWidget>();
     window->setObjectName(QStringLiteral("FormTest"));
-    const QList<QPair<QString, int>> pipes = {{"Arrow1", 100}, {"Arrow2", 100}, {"Arrow3", 200},
-                                              {"Arrow4", 0}, {"Arrow5", 0}};
+    const QList<QPair<QString, int>> pipes = {
+        {"Arrow1", 100}, {"Arrow2", 100}, {"Arrow3", 200}, {"Arrow4", 0}, {"Arrow5", 0}};
     for (const auto &[name, tag] : pipes) {
         auto *arrow = new TArrow(window.get());
         arrow->setObjectName(name);
@@ -172,8 +172,7 @@ void tst_EditRouter::diagramEditModeCursors()
     SetMode(false);
     form.ApplyAppearance();
     for (TElement *element : form.findChildren<TElement *>()) {
-        if (IsEditable(element) && !element->GetName().endsWith(QLatin1String("Z_level"))
-            && element != setDensity) {
+        if (IsEditable(element) && !element->GetName().endsWith(QLatin1String("Z_level")) && element != setDensity) {
             QVERIFY2(element->GetCursor() == Qt::ArrowCursor, qPrintable(element->GetName()));
             QVERIFY2(!element->HasOnClick(), qPrintable(element->GetName()));
         }
@@ -268,7 +267,7 @@ void tst_EditRouter::valueFieldGroupAndBarrelWithout()
     const QStringList names = {"OutField_KS_level", "OutField_NS_level", "Barrel1", "Barrel2"};
     for (const QString &name : names) {
         TElement *element = name.startsWith(QLatin1String("Out")) ? static_cast<TElement *>(new TOutField(&window))
-                                                                   : new TBarrel(&window);
+                                                                  : new TBarrel(&window);
         element->setObjectName(name);
         element->SetTag(200);
         element->SetConfigName(file);
@@ -313,7 +312,8 @@ void tst_EditRouter::captionFontIsSaved()
     QCOMPARE(label->GetFont()->GetSize(), 16);
     const IniFile ini(QStringLiteral("config/FormTest.INI"));
     QCOMPARE(ini.ReadInteger(QStringLiteral("Label5"), QStringLiteral("FontSize"), 0), 16);
-    QCOMPARE(ini.ReadString(QStringLiteral("Label5"), QStringLiteral("FontName"), QString()), QStringLiteral("Liberation Serif"));
+    QCOMPARE(ini.ReadString(QStringLiteral("Label5"), QStringLiteral("FontName"), QString()),
+             QStringLiteral("Liberation Serif"));
 }
 
 void tst_EditRouter::unbindingLeavesOtherActions()

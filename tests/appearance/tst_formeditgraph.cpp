@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "common/messageboxes.h"
 #include "appearance/formeditgraph.h"
+#include "common/messageboxes.h"
 #include "trendchart/levelgraph.h"
 
 #include <QCheckBox>
@@ -140,10 +140,14 @@ void tst_FormEditGraph::numberErrorChangesNothing_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("minimum, text") << "EditYMin" << "abc";
-    QTest::newRow("minimum, empty") << "EditYMin" << "";
-    QTest::newRow("step, two separators") << "EditYLabelStep" << "1,2,3";
-    QTest::newRow("last edit, hidden") << "EditRightScaleStep" << "10%";
+    QTest::newRow("minimum, text") << "EditYMin"
+                                   << "abc";
+    QTest::newRow("minimum, empty") << "EditYMin"
+                                    << "";
+    QTest::newRow("step, two separators") << "EditYLabelStep"
+                                          << "1,2,3";
+    QTest::newRow("last edit, hidden") << "EditRightScaleStep"
+                                       << "10%";
 }
 
 void tst_FormEditGraph::numberErrorChangesNothing()

@@ -74,15 +74,24 @@ private slots:
     {
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("sql") << "yyyy-mm-dd hh:nn:ss" << "2009-01-07 07:05:09";
-        QTest::newRow("whole hour start") << "yyyy-mm-dd hh:00:00" << "2009-01-07 07:00:00";
-        QTest::newRow("whole hour end") << "yyyy-mm-dd hh:59:59" << "2009-01-07 07:59:59";
-        QTest::newRow("russian") << "dd.mm.yyyy hh:nn" << "07.01.2009 07:05";
-        QTest::newRow("date") << "dd.mm.yyyy" << "07.01.2009";
-        QTest::newRow("clock") << "hh:nn:ss" << "07:05:09";
-        QTest::newRow("mm after hh is minutes") << "hh:mm" << "07:05";
-        QTest::newRow("mm alone is month") << "mm" << "01";
-        QTest::newRow("other text copied") << "Смена yyyy" << "Смена 2009";
+        QTest::newRow("sql") << "yyyy-mm-dd hh:nn:ss"
+                             << "2009-01-07 07:05:09";
+        QTest::newRow("whole hour start") << "yyyy-mm-dd hh:00:00"
+                                          << "2009-01-07 07:00:00";
+        QTest::newRow("whole hour end") << "yyyy-mm-dd hh:59:59"
+                                        << "2009-01-07 07:59:59";
+        QTest::newRow("russian") << "dd.mm.yyyy hh:nn"
+                                 << "07.01.2009 07:05";
+        QTest::newRow("date") << "dd.mm.yyyy"
+                              << "07.01.2009";
+        QTest::newRow("clock") << "hh:nn:ss"
+                               << "07:05:09";
+        QTest::newRow("mm after hh is minutes") << "hh:mm"
+                                                << "07:05";
+        QTest::newRow("mm alone is month") << "mm"
+                                           << "01";
+        QTest::newRow("other text copied") << "Смена yyyy"
+                                           << "Смена 2009";
     }
     void formatDateTime()
     {
@@ -125,13 +134,20 @@ private slots:
         QTest::addColumn<int>("dateIncrement");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
-        QTest::newRow("first shift") << 1 << 7 << 0 << "2009-01-07 07:00:00" << "2009-01-07 18:59:59";
-        QTest::newRow("second shift") << 2 << 7 << 0 << "2009-01-07 19:00:00" << "2009-01-08 06:59:59";
-        QTest::newRow("whole day") << 3 << 7 << 0 << "2009-01-07 07:00:00" << "2009-01-08 06:59:59";
-        QTest::newRow("any other value") << 0 << 7 << 0 << "2009-01-07 07:00:00" << "2009-01-08 06:59:59";
-        QTest::newRow("first shift at 8") << 1 << 8 << 0 << "2009-01-07 08:00:00" << "2009-01-07 19:59:59";
-        QTest::newRow("day before") << 3 << 7 << -1 << "2009-01-06 07:00:00" << "2009-01-07 06:59:59";
-        QTest::newRow("day after, second") << 2 << 7 << 1 << "2009-01-08 19:00:00" << "2009-01-09 06:59:59";
+        QTest::newRow("first shift") << 1 << 7 << 0 << "2009-01-07 07:00:00"
+                                     << "2009-01-07 18:59:59";
+        QTest::newRow("second shift") << 2 << 7 << 0 << "2009-01-07 19:00:00"
+                                      << "2009-01-08 06:59:59";
+        QTest::newRow("whole day") << 3 << 7 << 0 << "2009-01-07 07:00:00"
+                                   << "2009-01-08 06:59:59";
+        QTest::newRow("any other value") << 0 << 7 << 0 << "2009-01-07 07:00:00"
+                                         << "2009-01-08 06:59:59";
+        QTest::newRow("first shift at 8") << 1 << 8 << 0 << "2009-01-07 08:00:00"
+                                          << "2009-01-07 19:59:59";
+        QTest::newRow("day before") << 3 << 7 << -1 << "2009-01-06 07:00:00"
+                                    << "2009-01-07 06:59:59";
+        QTest::newRow("day after, second") << 2 << 7 << 1 << "2009-01-08 19:00:00"
+                                           << "2009-01-09 06:59:59";
     }
     void shiftPeriod()
     {

@@ -126,8 +126,8 @@ private slots:
         QTest::addColumn<IniFile::Encoding>("encoding");
         QTest::addColumn<QString>("caption");
         QTest::newRow("utf-8") << QByteArray("[main]\nCaption=Фабрика\n") << IniFile::Encoding::Utf8 << "Фабрика";
-        QTest::newRow("utf-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF[main]\nCaption=Фабрика\n")
-                                                    << IniFile::Encoding::Utf8 << "Фабрика";
+        QTest::newRow("utf-8 with byte-order mark")
+            << QByteArray("\xEF\xBB\xBF[main]\nCaption=Фабрика\n") << IniFile::Encoding::Utf8 << "Фабрика";
         QTest::newRow("ascii") << QByteArray("[main]\nCaption=Plant\n") << IniFile::Encoding::Utf8 << "Plant";
         QTest::newRow("cp1251, Windows line ends") << "[main]\r\nCaption=" + Cp1251Caption() + "\r\n"
                                                    << IniFile::Encoding::Cp1251 << "Фабрика";
@@ -154,7 +154,8 @@ private slots:
             ini.WriteString("MAIN", "Shift", "Смена");
             QVERIFY(ini.UpdateFile());
         }
-        QCOMPARE(ReadBytes("cp.ini"), "[main]\nCaption=" + Cp1251Caption() + "\nFirstChangeStart=7\nShift=\xD1\xEC\xE5\xED\xE0\n");
+        QCOMPARE(ReadBytes("cp.ini"),
+                 "[main]\nCaption=" + Cp1251Caption() + "\nFirstChangeStart=7\nShift=\xD1\xEC\xE5\xED\xE0\n");
     }
 
     void textBeyondCp1251MakesTheFileUtf8()

@@ -3,6 +3,7 @@
 #include "common/inifile.h"
 #include "common/programstate.h"
 #include "diagram/formmnemo.h"
+#include "elements/core/layoutloader.h"
 #include "elements/plant/actionlabel.h"
 #include "elements/plant/anitrans.h"
 #include "elements/plant/arrow.h"
@@ -11,7 +12,6 @@
 #include "elements/plant/flake.h"
 #include "elements/plant/gflake.h"
 #include "elements/plant/label.h"
-#include "elements/core/layoutloader.h"
 #include "elements/plant/outfield.h"
 #include "elements/plant/pandus.h"
 #include "elements/plant/poligon.h"
@@ -83,9 +83,9 @@ bool IsExactly(const QObject *object, const QMetaObject &meta)
 QRect TextRect(const TLabel *label, const QWidget *window)
 {
     int flags = label->GetWordWrap() ? Qt::TextWordWrap : 0;
-    flags |= label->GetAlignment() == TLabel::taCenter        ? Qt::AlignHCenter
+    flags |= label->GetAlignment() == TLabel::taCenter         ? Qt::AlignHCenter
              : label->GetAlignment() == TLabel::taRightJustify ? Qt::AlignRight
-                                                                : Qt::AlignLeft;
+                                                               : Qt::AlignLeft;
     flags |= label->GetLayout() == TLabel::tlCenter   ? Qt::AlignVCenter
              : label->GetLayout() == TLabel::tlBottom ? Qt::AlignBottom
                                                       : Qt::AlignTop;
@@ -129,7 +129,7 @@ void tst_FormMnemo::cleanup()
 std::unique_ptr<TFormMnemo> tst_FormMnemo::NewForm()
 {
     auto form = std::make_unique<TFormMnemo>(*m_live);
-    form->Timer1()->stop();     // the tests tick it themselves
+    form->Timer1()->stop();   // the tests tick it themselves
     return form;
 }
 
@@ -215,19 +215,34 @@ void tst_FormMnemo::staticDrawing()
         QVERIFY(label->GetFont()->GetStyle().testFlag(ElementFont::fsBold));
     }
     captions.sort();
-    QStringList expectedCaptions = {
-        Tr("ГОРНАЯ МАССА"), Tr("СУСПЕНЗИЯ"), Tr("ТЕКУЩАЯ ПЛОТНОСТЬ"), Tr("ЗАДАННАЯ ПЛОТНОСТЬ"),
-        Tr("ТЕКУЩИЙ УРОВЕНЬ КС"), Tr("ТЕКУЩИЙ УРОВЕНЬ НС"), Tr("ЗАДАННЫЙ УРОВЕНЬ НС"),
-        Tr("ОБОГАТИТЕЛЬНЫЙ ГИДРОЦИКЛОН"), Tr("РЕГУЛИРОВАНИЕ УРОВНЯ НС"), Tr("РАЗБАВЛЕНИЕ СУСПЕНЗИИ"),
-        Tr("ТЕХНИЧЕСКАЯ ВОДА"), Tr("ТЕХНИЧЕСКАЯ ВОДА"), Tr("БАК РЕГУЛИ- РУЮЩИЙ"), Tr("ПОРОДА"),
-        Tr("КОНЦЕНТРАТ"), Tr("ШЛАМ"), Tr("ШЛАМОВАЯ ВОДА"), Tr("ДЕЛИТЕЛЬ ПОТОКА"), Tr("МАГНЕТИТ В КС"),
-        Tr("ЭБМ для регенерации суспензии"), Tr("Смеситель"), Tr("Конвейер"), Tr("п. 51-1")};
+    QStringList expectedCaptions = {Tr("ГОРНАЯ МАССА"),
+                                    Tr("СУСПЕНЗИЯ"),
+                                    Tr("ТЕКУЩАЯ ПЛОТНОСТЬ"),
+                                    Tr("ЗАДАННАЯ ПЛОТНОСТЬ"),
+                                    Tr("ТЕКУЩИЙ УРОВЕНЬ КС"),
+                                    Tr("ТЕКУЩИЙ УРОВЕНЬ НС"),
+                                    Tr("ЗАДАННЫЙ УРОВЕНЬ НС"),
+                                    Tr("ОБОГАТИТЕЛЬНЫЙ ГИДРОЦИКЛОН"),
+                                    Tr("РЕГУЛИРОВАНИЕ УРОВНЯ НС"),
+                                    Tr("РАЗБАВЛЕНИЕ СУСПЕНЗИИ"),
+                                    Tr("ТЕХНИЧЕСКАЯ ВОДА"),
+                                    Tr("ТЕХНИЧЕСКАЯ ВОДА"),
+                                    Tr("БАК РЕГУЛИ- РУЮЩИЙ"),
+                                    Tr("ПОРОДА"),
+                                    Tr("КОНЦЕНТРАТ"),
+                                    Tr("ШЛАМ"),
+                                    Tr("ШЛАМОВАЯ ВОДА"),
+                                    Tr("ДЕЛИТЕЛЬ ПОТОКА"),
+                                    Tr("МАГНЕТИТ В КС"),
+                                    Tr("ЭБМ для регенерации суспензии"),
+                                    Tr("Смеситель"),
+                                    Tr("Конвейер"),
+                                    Tr("п. 51-1")};
     expectedCaptions.sort();
     QCOMPARE(captions, expectedCaptions);
     itemNumbers.sort();
-    QStringList expectedNumbers = {Tr("п. 3"), Tr("п. 7"), Tr("п. 8"), Tr("п. 9"), Tr("п. 11к"),
-                                   Tr("п. 11п"), Tr("п. 19"), Tr("п. 21"), Tr("п. 23"), Tr("п. 24"),
-                                   Tr("п. 51-2")};
+    QStringList expectedNumbers = {Tr("п. 3"),  Tr("п. 7"),  Tr("п. 8"),  Tr("п. 9"),  Tr("п. 11к"), Tr("п. 11п"),
+                                   Tr("п. 19"), Tr("п. 21"), Tr("п. 23"), Tr("п. 24"), Tr("п. 51-2")};
     expectedNumbers.sort();
     QCOMPARE(itemNumbers, expectedNumbers);
     // The item number of the separator sits on it.
@@ -413,7 +428,7 @@ void tst_FormMnemo::captionFontSurvivesRestart()
     QCOMPARE(font->GetColor(), ColorValues::clYellow);
     QCOMPARE(font->GetSize(), 14);
     QCOMPARE(font->GetName(), QStringLiteral("Courier New"));
-    QVERIFY(font->GetStyle().testFlag(ElementFont::fsBold));     // not part of the file
+    QVERIFY(font->GetStyle().testFlag(ElementFont::fsBold));   // not part of the file
 }
 
 void tst_FormMnemo::captionInsideElementHasItsOwnFile()
@@ -423,8 +438,9 @@ void tst_FormMnemo::captionInsideElementHasItsOwnFile()
     QCOMPARE(DiagramAppearance::LabelFontFile(*number), QStringLiteral("config/EBM1.INI"));
     number->GetFont()->SetColor(ColorValues::clAqua);
     QVERIFY(DiagramAppearance::SaveLabelFont(*number));
-    QCOMPARE(IniFile(QStringLiteral("config/EBM1.INI")).ReadInteger(number->objectName(), QStringLiteral("FontColor"), 0),
-             ColorValues::clAqua);
+    QCOMPARE(
+        IniFile(QStringLiteral("config/EBM1.INI")).ReadInteger(number->objectName(), QStringLiteral("FontColor"), 0),
+        ColorValues::clAqua);
     QVERIFY(!IniFile(QStringLiteral("config/FormMnemo.INI")).SectionExists(number->objectName()));
 
     // Without its folder the font cannot be written, and the routine says so.

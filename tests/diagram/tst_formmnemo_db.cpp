@@ -64,7 +64,10 @@ private:
     void Refresh(const QDateTime &now);
     void Tick(int ticks = 1);
     template <class T>
-    T *Get(const char *name) const { return m_form->Element<T>(QString::fromLatin1(name)); }
+    T *Get(const char *name) const
+    {
+        return m_form->Element<T>(QString::fromLatin1(name));
+    }
     double Out(const char *name) const { return Get<TOutField>(name)->GetOutValue(); }
     void VerifyGroupColours(const TColorSets &sets, bool running);
 
@@ -122,7 +125,7 @@ void tst_FormMnemoDb::init()
     m_rows = 0;
     m_live = std::make_unique<LiveState>();
     m_form = std::make_unique<TFormMnemo>(*m_live);
-    m_form->Timer1()->stop();       // ticks are run by hand
+    m_form->Timer1()->stop();   // ticks are run by hand
 }
 
 void tst_FormMnemoDb::cleanup()
@@ -140,9 +143,18 @@ void tst_FormMnemoDb::Feed(const Row &row, double heartbeatAge, int ticks)
                                       "VODA2, DSUS, RAB, RN, TNK1, BKK1) values ('%1', %2, %3, %4, %5, %6, "
                                       "%7, %8, %9, %10, %11, %12, %13)")
                            .arg(Moment(moment))
-                           .arg(row.URKS).arg(row.URNS).arg(row.URNSZ).arg(row.PLS).arg(row.PLSZ)
-                           .arg(row.VODA1).arg(row.VODA2).arg(row.DSUS).arg(row.RAB).arg(row.RN)
-                           .arg(row.TNK1).arg(row.BKK1));
+                           .arg(row.URKS)
+                           .arg(row.URNS)
+                           .arg(row.URNSZ)
+                           .arg(row.PLS)
+                           .arg(row.PLSZ)
+                           .arg(row.VODA1)
+                           .arg(row.VODA2)
+                           .arg(row.DSUS)
+                           .arg(row.RAB)
+                           .arg(row.RN)
+                           .arg(row.TNK1)
+                           .arg(row.BKK1));
     TestDatabase::Exec(QStringLiteral("replace into last_state (Id, RecMoment) values (1, '%1')").arg(Moment(moment)));
     Refresh(moment.addMSecs(qint64(heartbeatAge * 1000)));
     Tick(ticks);
@@ -191,8 +203,16 @@ void tst_FormMnemoDb::VerifyGroupColours(const TColorSets &sets, bool running)
 void tst_FormMnemoDb::everyFieldShowsItsColumn()
 {
     Row row;
-    row.URKS = 61; row.URNS = 42; row.URNSZ = 55; row.PLS = 1452.4; row.PLSZ = 1450;
-    row.VODA1 = 23; row.VODA2 = 36; row.DSUS = 18; row.TNK1 = 287.6; row.RAB = 1;
+    row.URKS = 61;
+    row.URNS = 42;
+    row.URNSZ = 55;
+    row.PLS = 1452.4;
+    row.PLSZ = 1450;
+    row.VODA1 = 23;
+    row.VODA2 = 36;
+    row.DSUS = 18;
+    row.TNK1 = 287.6;
+    row.RAB = 1;
     Feed(row);
     QCOMPARE(Out("OutField_KS_level"), 61.0);
     QCOMPARE(Get<TFlake>("Flake_KS")->GetWaterLevel(), 61.0);
@@ -227,15 +247,25 @@ void tst_FormMnemoDb::noRowShowsZeros()
 void tst_FormMnemoDb::lostLinkShowsZerosAndStandingColours()
 {
     Row row;
-    row.URKS = 61; row.URNS = 42; row.URNSZ = 55; row.PLS = 1452; row.PLSZ = 1450; row.VODA1 = 23;
-    row.VODA2 = 36; row.DSUS = 18; row.TNK1 = 287; row.RAB = 1; row.RN = 1; row.BKK1 = 1;
+    row.URKS = 61;
+    row.URNS = 42;
+    row.URNSZ = 55;
+    row.PLS = 1452;
+    row.PLSZ = 1450;
+    row.VODA1 = 23;
+    row.VODA2 = 36;
+    row.DSUS = 18;
+    row.TNK1 = 287;
+    row.RAB = 1;
+    row.RN = 1;
+    row.BKK1 = 1;
     const double position = Get<TAniTrans>("AniTrans1")->GetPosition();
     const int angle = Get<TEBM>("EBM1")->GetBladeAngle();
     Feed(row, 11, 10);
     QCOMPARE(m_live->LinkState(), LiveState::Link::Lost);
-    for (const char *field : {"OutField_PLS", "OutField_PLSZ", "OutField_KS_level", "OutField_NS_level",
-                              "OutField_NSZ_level", "OutField_VODA1", "OutField_VODA2", "OutField_DSUS",
-                              "OutField_TNK"})
+    for (const char *field :
+         {"OutField_PLS", "OutField_PLSZ", "OutField_KS_level", "OutField_NS_level", "OutField_NSZ_level",
+          "OutField_VODA1", "OutField_VODA2", "OutField_DSUS", "OutField_TNK"})
         QCOMPARE(Out(field), 0.0);
     QCOMPARE(Out("OutField_DSUS_FLIP"), 100.0);
     QCOMPARE(Get<TFlake>("Flake_KS")->GetWaterLevel(), 0.0);
@@ -270,7 +300,7 @@ void tst_FormMnemoDb::runningWithoutConveyor()
         QVERIFY2(qAbs(level - 70) < 7, qPrintable(QString::number(level)));
         levels.insert(level);
     }
-    QVERIFY(levels.size() > 10);        // it ripples
+    QVERIFY(levels.size() > 10);   // it ripples
     QCOMPARE(Get<TAniTrans>("AniTrans1")->GetPosition(), position);
     QCOMPARE(Get<TEBM>("EBM1")->GetBladeAngle(), 0);
     QCOMPARE(Get<TColumnMixer>("ColumnMixer1")->BallCount(), 0);
@@ -280,7 +310,10 @@ void tst_FormMnemoDb::runningWithoutConveyor()
 void tst_FormMnemoDb::conveyorRunsEmpty()
 {
     Row row;
-    row.RAB = 1; row.BKK1 = 1; row.RN = -1; row.TNK1 = 51;
+    row.RAB = 1;
+    row.BKK1 = 1;
+    row.RN = -1;
+    row.TNK1 = 51;
     Feed(row);
     auto *conveyor = Get<TAniTrans>("AniTrans1");
     const double start = conveyor->GetPosition();
@@ -288,7 +321,7 @@ void tst_FormMnemoDb::conveyorRunsEmpty()
     QCOMPARE(conveyor->GetPosition(), start - 3);
     QVERIFY(!conveyor->GetShowCoal());
     QCOMPARE(conveyor->GetRk(), 10.5);
-    QCOMPARE(Get<TEBM>("EBM1")->GetBladeAngle(), 356);     // 0 wraps to 359, then down
+    QCOMPARE(Get<TEBM>("EBM1")->GetBladeAngle(), 356);   // 0 wraps to 359, then down
     QCOMPARE(Get<TColumnMixer>("ColumnMixer1")->BallCount(), 0);
     QCOMPARE(m_form->StepCounter(), 0);
 
@@ -301,7 +334,10 @@ void tst_FormMnemoDb::conveyorRunsEmpty()
 void tst_FormMnemoDb::rockBallsWithLoad()
 {
     Row row;
-    row.RAB = 1; row.BKK1 = 1; row.RN = 1; row.TNK1 = 120;
+    row.RAB = 1;
+    row.BKK1 = 1;
+    row.RN = 1;
+    row.TNK1 = 120;
     Feed(row, 1, 0);
     auto *mixer = Get<TColumnMixer>("ColumnMixer1");
     QList<int> arrivals;
@@ -332,7 +368,10 @@ void tst_FormMnemoDb::coalSizeFromFeed()
     QFETCH(double, feed);
     QFETCH(double, size);
     Row row;
-    row.RAB = 1; row.BKK1 = 1; row.RN = 1; row.TNK1 = feed;
+    row.RAB = 1;
+    row.BKK1 = 1;
+    row.RN = 1;
+    row.TNK1 = feed;
     Feed(row);
     QCOMPARE(Get<TAniTrans>("AniTrans1")->GetRk(), size);
 }
@@ -350,7 +389,9 @@ void tst_FormMnemoDb::flowDivider()
 void tst_FormMnemoDb::stoppingRecoloursWithinOneTick()
 {
     Row row;
-    row.RAB = 1; row.BKK1 = 1; row.RN = 1;
+    row.RAB = 1;
+    row.BKK1 = 1;
+    row.RN = 1;
     Feed(row, 1, 5);
     QVERIFY(m_form->StepCounter() >= 1);
     VerifyGroupColours(Program().colors, true);
@@ -373,7 +414,8 @@ void tst_FormMnemoDb::forcedRecolourUntilFirstLoadedTick()
     Tick();
     QCOMPARE(Get<TPump>("PumpKS")->GetBrush()->GetColor(), 0x0A0B0C);
 
-    row.BKK1 = 1; row.RN = 1;
+    row.BKK1 = 1;
+    row.RN = 1;
     Feed(row);
     QCOMPARE(m_form->StepCounter(), 1);
     Program().colors.OnColors[0] = 0x0D0E0F;
@@ -390,17 +432,25 @@ void tst_FormMnemoDb::unchangedValuesCauseNoRepaint()
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     m_form->Timer1()->stop();
     const QStringList watched = {
-        QStringLiteral("OutField_PLS"), QStringLiteral("OutField_PLSZ"), QStringLiteral("OutField_KS_level"),
+        QStringLiteral("OutField_PLS"),      QStringLiteral("OutField_PLSZ"),      QStringLiteral("OutField_KS_level"),
         QStringLiteral("OutField_NS_level"), QStringLiteral("OutField_NSZ_level"), QStringLiteral("OutField_VODA1"),
-        QStringLiteral("OutField_VODA2"), QStringLiteral("OutField_DSUS"), QStringLiteral("OutField_DSUS_FLIP"),
-        QStringLiteral("OutField_TNK"), QStringLiteral("Flake_KS"), QStringLiteral("Flake_NS"),
-        QStringLiteral("ColumnMixer1"), QStringLiteral("AniTrans1"), QStringLiteral("EBM1")};
+        QStringLiteral("OutField_VODA2"),    QStringLiteral("OutField_DSUS"),      QStringLiteral("OutField_DSUS_FLIP"),
+        QStringLiteral("OutField_TNK"),      QStringLiteral("Flake_KS"),           QStringLiteral("Flake_NS"),
+        QStringLiteral("ColumnMixer1"),      QStringLiteral("AniTrans1"),          QStringLiteral("EBM1")};
     QList<PaintCounter *> counters;
     for (const QString &name : watched)
         counters.append(new PaintCounter(m_form->Element<QWidget>(name)));
     Row row;
-    row.URKS = 61; row.URNS = 42; row.URNSZ = 55; row.PLS = 1452; row.PLSZ = 1450; row.VODA1 = 23;
-    row.VODA2 = 36; row.DSUS = 18; row.TNK1 = 287; row.RAB = 1;
+    row.URKS = 61;
+    row.URNS = 42;
+    row.URNSZ = 55;
+    row.PLS = 1452;
+    row.PLSZ = 1450;
+    row.VODA1 = 23;
+    row.VODA2 = 36;
+    row.DSUS = 18;
+    row.TNK1 = 287;
+    row.RAB = 1;
     Feed(row);
     for (PaintCounter *counter : counters)
         counter->Settle();
@@ -425,13 +475,17 @@ void tst_FormMnemoDb::standingPlantRepaintsNothing()
     m_form->Timer1()->stop();
     m_form->TimerBubble()->stop();
     Row row;
-    row.URKS = 61; row.URNS = 42; row.PLS = 1452; row.PLSZ = 1450; row.DSUS = 18;
+    row.URKS = 61;
+    row.URNS = 42;
+    row.PLS = 1452;
+    row.PLSZ = 1450;
+    row.DSUS = 18;
     Feed(row, 1, 3);
     QList<PaintCounter *> counters;
     const QList<QWidget *> elements = m_form->findChildren<QWidget *>();
     for (QWidget *element : elements)
         counters.append(new PaintCounter(element));
-    QTest::qWait(200);      // the window's own first paints are done with
+    QTest::qWait(200);   // the window's own first paints are done with
     for (PaintCounter *counter : counters)
         counter->Settle();
     Tick(5);

@@ -47,7 +47,7 @@ void tst_RockBallFeeder::lumpsEnterAtTheHopperInlet()
         sumVX += ball.VX;
     }
     QVERIFY(qAbs(sumR / kLumps - 4) < 0.05);
-    QVERIFY(qAbs(sumVX / kLumps + 6) < 0.5);        // thrown to the left
+    QVERIFY(qAbs(sumVX / kLumps + 6) < 0.5);   // thrown to the left
     // Even odds: far inside the range a fair coin gives in 400 throws.
     QVERIFY2(coal > 150 && coal < 250, qPrintable(QString::number(coal)));
 }

@@ -59,8 +59,7 @@ inline QList<Sample> MachineSamples()
          [](QWidget *w) {
              w->resize(40, 90);
              static_cast<TPoligon *>(w)->GetPointList()->SetLines(
-                 {QStringLiteral("0; 0"), QStringLiteral("99; 35"), QStringLiteral("99; 65"),
-                  QStringLiteral("0;99")});
+                 {QStringLiteral("0; 0"), QStringLiteral("99; 35"), QStringLiteral("99; 65"), QStringLiteral("0;99")});
          }},
         {QStringLiteral("TEBM"),
          [](QWidget *w) {
@@ -106,7 +105,7 @@ inline QList<Sample> MachineSamples()
              conveyor->SetY2(25);
              conveyor->SetR(8);
              conveyor->SetIntR(4);
-             conveyor->SetRk(10.5);     // a feed of 51 t/h
+             conveyor->SetRk(10.5);   // a feed of 51 t/h
              conveyor->SetScoopCount(10);
              conveyor->SetScoopLH(5);
              conveyor->SetShowCoal(true);
@@ -157,4 +156,4 @@ inline QList<Sample> MachineSamples()
     };
 }
 
-} // namespace ElementSamples
+}   // namespace ElementSamples

@@ -96,12 +96,9 @@ void tst_AniTrans::carrierPerStep_data()
     QTest::newRow("second carrier mirrored") << 0.0 << 1 << true << QPoint(130, 16) << kPi;
     QTest::newRow("a quarter loop on") << 25.0 << 0 << false << QPoint(105, 16) << kPi;
     // The first carrier wraps round to the end of the turn at pulley 1.
-    QTest::newRow("first carrier one step on")
-        << 99.0 << 0 << false << QPoint(12, 17) << -2.922676727053892;
-    QTest::newRow("half a loop: end of the turn at pulley 2")
-        << 50.0 << 0 << false << QPoint(168, 33) << -kPi / 2;
-    QTest::newRow("a whole loop is the start again")
-        << 100.0 << 1 << false << QPoint(51, 16) << kPi;
+    QTest::newRow("first carrier one step on") << 99.0 << 0 << false << QPoint(12, 17) << -2.922676727053892;
+    QTest::newRow("half a loop: end of the turn at pulley 2") << 50.0 << 0 << false << QPoint(168, 33) << -kPi / 2;
+    QTest::newRow("a whole loop is the start again") << 100.0 << 1 << false << QPoint(51, 16) << kPi;
 }
 
 void tst_AniTrans::carrierPerStep()
@@ -129,8 +126,7 @@ void tst_AniTrans::loopSegments_data()
     QTest::newRow("end of the upper run") << 150.0 << QPointF(165, 33) << kPi;
     QTest::newRow("quarter turn at pulley 2") << 150 + turn / 2 << QPointF(173, 25) << kPi / 4;
     QTest::newRow("middle of the return run") << 150 + turn + 75 << QPointF(90, 17) << -kPi / 2;
-    QTest::newRow("quarter turn at pulley 1")
-        << 300 + turn + turn / 2 << QPointF(7, 25) << -3 * kPi / 4;
+    QTest::newRow("quarter turn at pulley 1") << 300 + turn + turn / 2 << QPointF(7, 25) << -3 * kPi / 4;
 }
 
 void tst_AniTrans::loopSegments()

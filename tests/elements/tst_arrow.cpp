@@ -3,8 +3,8 @@
 // along a chain of arrows and its appearance file.
 #include "common/colorvalues.h"
 #include "common/inifile.h"
-#include "elements/plant/arrow.h"
 #include "elements/core/elementstrings.h"
+#include "elements/plant/arrow.h"
 #include "paintcounter.h"
 #include "renderedelement.h"
 
@@ -64,15 +64,14 @@ void tst_Arrow::shape_data()
     QTest::addColumn<QPoint>("base1");
     QTest::addColumn<QPoint>("base2");
 
-    QTest::newRow("50x50 right") << QSize(50, 50) << 0.0 << 5 << QPoint(1, 25) << QPoint(44, 25)
-                                 << QPoint(49, 25) << QPoint(44, 28) << QPoint(44, 22);
-    QTest::newRow("32x585 down") << QSize(32, 585) << -90.0 << 5 << QPoint(16, 1)
-                                 << QPoint(16, 579) << QPoint(16, 584) << QPoint(13, 579)
-                                 << QPoint(19, 579);
-    QTest::newRow("no head") << QSize(50, 50) << 0.0 << 0 << QPoint(1, 25) << QPoint(49, 25)
-                             << QPoint(49, 25) << QPoint(49, 25) << QPoint(49, 25);
-    QTest::newRow("up") << QSize(20, 40) << 90.0 << 5 << QPoint(10, 39) << QPoint(10, 6)
-                        << QPoint(10, 1) << QPoint(13, 6) << QPoint(7, 6);
+    QTest::newRow("50x50 right") << QSize(50, 50) << 0.0 << 5 << QPoint(1, 25) << QPoint(44, 25) << QPoint(49, 25)
+                                 << QPoint(44, 28) << QPoint(44, 22);
+    QTest::newRow("32x585 down") << QSize(32, 585) << -90.0 << 5 << QPoint(16, 1) << QPoint(16, 579) << QPoint(16, 584)
+                                 << QPoint(13, 579) << QPoint(19, 579);
+    QTest::newRow("no head") << QSize(50, 50) << 0.0 << 0 << QPoint(1, 25) << QPoint(49, 25) << QPoint(49, 25)
+                             << QPoint(49, 25) << QPoint(49, 25);
+    QTest::newRow("up") << QSize(20, 40) << 90.0 << 5 << QPoint(10, 39) << QPoint(10, 6) << QPoint(10, 1)
+                        << QPoint(13, 6) << QPoint(7, 6);
 }
 
 void tst_Arrow::shape()
@@ -81,8 +80,7 @@ void tst_Arrow::shape()
     QFETCH(double, angle);
     QFETCH(int, edgeLength);
 
-    const TArrow::Shape shape =
-        TArrow::ComputeShape(size.width(), size.height(), angle, edgeLength, 60);
+    const TArrow::Shape shape = TArrow::ComputeShape(size.width(), size.height(), angle, edgeLength, 60);
     QTEST(shape.start, "start");
     QTEST(shape.shaftEnd, "shaftEnd");
     QTEST(shape.tip, "tip");
@@ -95,12 +93,12 @@ void tst_Arrow::drawsHorizontalArrow()
     TArrow arrow;
     const QImage image = RenderElement(&arrow, Qt::black);
     const QColor red(Qt::red);
-    QCOMPARE(image.pixelColor(49, 25), red);        // tip
-    QCOMPARE(image.pixelColor(44, 28), red);        // base corners
+    QCOMPARE(image.pixelColor(49, 25), red);   // tip
+    QCOMPARE(image.pixelColor(44, 28), red);   // base corners
     QCOMPARE(image.pixelColor(44, 22), red);
     QCOMPARE(image.pixelColor(44, 29), QColor(Qt::black));
-    QCOMPARE(image.pixelColor(47, 25), red);        // inside the head
-    QCOMPARE(image.pixelColor(25, 24), red);        // shaft three pixels wide
+    QCOMPARE(image.pixelColor(47, 25), red);   // inside the head
+    QCOMPARE(image.pixelColor(25, 24), red);   // shaft three pixels wide
     QCOMPARE(image.pixelColor(25, 26), red);
     QCOMPARE(image.pixelColor(25, 28), QColor(Qt::black));
     QCOMPARE(image.pixelColor(25, 5), QColor(Qt::black));
@@ -115,7 +113,7 @@ void tst_Arrow::drawsLongVerticalArrow()
     const QImage image = RenderElement(&arrow, Qt::black);
     QCOMPARE(image.pixelColor(16, 2), QColor(Qt::green));
     QCOMPARE(image.pixelColor(16, 300), QColor(Qt::green));
-    QCOMPARE(image.pixelColor(16, 584), QColor(Qt::green));     // tip: 583 below the start
+    QCOMPARE(image.pixelColor(16, 584), QColor(Qt::green));   // tip: 583 below the start
     QCOMPARE(image.pixelColor(22, 300), QColor(Qt::black));
 }
 
@@ -150,7 +148,7 @@ void tst_Arrow::negativeEdgeLengthBecomesZeroAtPaint()
     const QImage image = RenderElement(&arrow, Qt::black);
     QCOMPARE(arrow.GetEdgeLength(), 0);
     QCOMPARE(image.pixelColor(48, 25), QColor(Qt::red));
-    QCOMPARE(image.pixelColor(48, 23), QColor(Qt::black));      // no head
+    QCOMPARE(image.pixelColor(48, 23), QColor(Qt::black));   // no head
 }
 
 void tst_Arrow::equalWritesDoNotRepaint()
@@ -168,7 +166,7 @@ void tst_Arrow::equalWritesDoNotRepaint()
     arrow->SetArrowWidth(3);
     arrow->SetEdgeLength(5);
     arrow->SetEdgeAngle(60);
-    arrow->SetBubbleColor(clBlue);      // bubble settings never repaint
+    arrow->SetBubbleColor(clBlue);   // bubble settings never repaint
     arrow->SetBubbleLen(7);
     QCOMPARE(paints.Flush(), 0);
 
@@ -193,7 +191,7 @@ void tst_Arrow::movingBubblesLeaveTextBesideThePipeAlone()
     QWidget host;
     host.resize(300, 100);
     auto *arrow = new TArrow(&host);
-    arrow->setGeometry(0, 0, 200, 60);      // horizontal: the shaft runs along y = 30
+    arrow->setGeometry(0, 0, 200, 60);   // horizontal: the shaft runs along y = 30
     auto *text = new QWidget(&host);
     text->setGeometry(20, 2, 100, 16);
     host.show();
@@ -269,11 +267,11 @@ void tst_Arrow::bubbleIsHandedToNextArrowOnce()
     first.SetNextArrow(&next);
     first.GetBubbleList()->SetLines({"44"});
 
-    first.BubbleStep();     // 46 passes 48 - 3: handed over at 46 - 48
+    first.BubbleStep();   // 46 passes 48 - 3: handed over at 46 - 48
     QCOMPARE(first.GetBubbleList()->GetLines(), QStringList{"46.1"});
     QCOMPARE(next.GetBubbleList()->GetLines(), QStringList{"-2"});
 
-    first.BubbleStep();     // 48.1 is beyond the end and not passed on again
+    first.BubbleStep();   // 48.1 is beyond the end and not passed on again
     QCOMPARE(first.GetBubbleList()->GetLines(), QStringList());
     QCOMPARE(next.GetBubbleList()->GetLines(), QStringList{"0"});
 }
@@ -321,8 +319,7 @@ void tst_Arrow::saveConfigWritesFourKeys()
     const IniFile ini(arrow.GetConfigName());
     QCOMPARE(ini.ReadSection(QStringLiteral("Arrow12")),
              QStringList({"ArrowWidth", "Color", "EdgeLength", "EdgeAngle"}));
-    QCOMPARE(ini.ReadString(QStringLiteral("Arrow12"), QStringLiteral("Color"), {}),
-             QStringLiteral("16776960"));
+    QCOMPARE(ini.ReadString(QStringLiteral("Arrow12"), QStringLiteral("Color"), {}), QStringLiteral("16776960"));
 
     arrow.SetConfigName(dir.filePath(QStringLiteral("missing/folder/x.ini")));
     QVERIFY(!arrow.SaveConfig());
@@ -363,7 +360,7 @@ void tst_Arrow::loadConfigFromOtherSectionAndMissingOne()
     arrow.SetConfigName(path);
     QVERIFY(arrow.LoadConfig(QStringLiteral("Arrow7")));
     QCOMPARE(arrow.GetColor(), clOlive);
-    QCOMPARE(arrow.GetArrowWidth(), 3);         // the other section has no width
+    QCOMPARE(arrow.GetArrowWidth(), 3);   // the other section has no width
 
     QVERIFY(arrow.LoadConfig(QStringLiteral("NoSuchArrow")));
     QCOMPARE(arrow.GetColor(), clOlive);

@@ -99,23 +99,17 @@ void tst_ColumnMixer::liquidOutline_data()
     QTest::addColumn<QList<QPointF>>("expected");
 
     QTest::newRow("dry below 1") << 0.5 << QList<QPointF>{};
-    QTest::newRow("neck only") << 5.0
-                               << QList<QPointF>{{50, 5}, {60, 5}, {60, 0}, {50, 0}};
+    QTest::newRow("neck only") << 5.0 << QList<QPointF>{{50, 5}, {60, 5}, {60, 0}, {50, 0}};
     // Half way up the cone the top edge is half way between neck and column width.
-    QTest::newRow("part-filled cone")
-        << 20.0 << QList<QPointF>{{40, 20}, {70, 20}, {60, 10}, {60, 0}, {50, 0}, {50, 10}};
+    QTest::newRow("part-filled cone") << 20.0
+                                      << QList<QPointF>{{40, 20}, {70, 20}, {60, 10}, {60, 0}, {50, 0}, {50, 10}};
     QTest::newRow("column below the side chamber")
-        << 35.0
-        << QList<QPointF>{{30, 35}, {80, 35}, {80, 30}, {60, 10}, {60, 0}, {50, 0},
-                          {50, 10}, {30, 30}};
-    QTest::newRow("column and side chamber")
-        << 80.0
-        << QList<QPointF>{{0, 80}, {80, 80}, {80, 30}, {60, 10}, {60, 0}, {50, 0},
-                          {50, 10}, {30, 30}, {30, 40}, {0, 40}};
+        << 35.0 << QList<QPointF>{{30, 35}, {80, 35}, {80, 30}, {60, 10}, {60, 0}, {50, 0}, {50, 10}, {30, 30}};
+    QTest::newRow("column and side chamber") << 80.0 << QList<QPointF>{{0, 80}, {80, 80}, {80, 30}, {60, 10}, {60, 0},
+                                                                       {50, 0}, {50, 10}, {30, 30}, {30, 40}, {0, 40}};
     QTest::newRow("no higher than the side wall")
-        << 95.0
-        << QList<QPointF>{{0, 80}, {80, 80}, {80, 30}, {60, 10}, {60, 0}, {50, 0},
-                          {50, 10}, {30, 30}, {30, 40}, {0, 40}};
+        << 95.0 << QList<QPointF>{{0, 80}, {80, 80}, {80, 30}, {60, 10}, {60, 0},
+                                  {50, 0}, {50, 10}, {30, 30}, {30, 40}, {0, 40}};
 }
 
 void tst_ColumnMixer::liquidOutline()
@@ -139,8 +133,7 @@ void tst_ColumnMixer::lumpStep_data()
     QTest::addColumn<TRockBall>("after");
 
     // Above the level the air acceleration pulls it down: VY -2 -> -4, Y += 0.25 * -4.
-    QTest::newRow("falls through air")
-        << Lump(50, 95, 4, 0, -2) << 0.25 << true << Lump(50, 94, 4, 0, -4);
+    QTest::newRow("falls through air") << Lump(50, 95, 4, 0, -2) << 0.25 << true << Lump(50, 94, 4, 0, -4);
     // Moves to (85.5, 87.5), 1.41 from the wall foot (86.5, 86.5): the velocity turns
     // along the wall normal with its speed 2.83 kept, and the lump is pushed out to
     // touch the wall.
@@ -150,19 +143,15 @@ void tst_ColumnMixer::lumpStep_data()
     // Its centre has crossed the wall: it goes back to the hopper side.
     QTest::newRow("crossed the hopper wall")
         << Lump(90, 88, 4, 4, 0) << 0.25 << true
-        << Lump(89.25 - 2 * std::sqrt(2.0), 89.25 + 2 * std::sqrt(2.0), 4,
-                std::sqrt(10.0), -std::sqrt(10.0));
+        << Lump(89.25 - 2 * std::sqrt(2.0), 89.25 + 2 * std::sqrt(2.0), 4, std::sqrt(10.0), -std::sqrt(10.0));
     // Under the level: VY -3 - 1 = -4, then both velocities damped by 0.7.
-    QTest::newRow("damped in the column")
-        << Lump(55, 60, 4, 1, -3) << 0.25 << true << Lump(55.25, 59, 4, 0.7, -2.8);
+    QTest::newRow("damped in the column") << Lump(55, 60, 4, 1, -3) << 0.25 << true << Lump(55.25, 59, 4, 0.7, -2.8);
     QTest::newRow("bounces off the left column wall")
         << Lump(33, 60, 4, -4, 0) << 0.25 << true << Lump(35, 59.75, 4, 2.8, -0.7);
     QTest::newRow("bounces off the right column wall")
         << Lump(77, 60, 4, 4, 0) << 0.25 << true << Lump(75, 59.75, 4, -2.8, -0.7);
-    QTest::newRow("leaves below the cone top")
-        << Lump(55, 35, 4, 0, -4) << 0.25 << false << Lump(55, 33.75, 4, 0, -5);
-    QTest::newRow("stays put with SpeedK 0")
-        << Lump(20, 90, 4, -6, -2) << 0.0 << true << Lump(20, 90, 4, -6, -4);
+    QTest::newRow("leaves below the cone top") << Lump(55, 35, 4, 0, -4) << 0.25 << false << Lump(55, 33.75, 4, 0, -5);
+    QTest::newRow("stays put with SpeedK 0") << Lump(20, 90, 4, -6, -2) << 0.0 << true << Lump(20, 90, 4, -6, -4);
 }
 
 void tst_ColumnMixer::lumpStep()
@@ -201,7 +190,7 @@ void tst_ColumnMixer::lumpOnTheWallLineStaysFinite()
 void tst_ColumnMixer::degenerateHopperHasNoWall()
 {
     ColumnVessel vessel = DiagramVessel();
-    vessel.ConusWidth = 70;     // right wall at 100
+    vessel.ConusWidth = 70;   // right wall at 100
     LumpMotion motion = DiagramMotion();
     TRockBall ball = Lump(95, 95, 4, 4, 0);
     QVERIFY(motion.Step(ball, vessel, 80));

@@ -23,8 +23,8 @@ void Prepare(TDensMeter &meter)
 {
     meter.resize(200, 80);
     ElementStrings colors;
-    colors.SetLines({QString::number(kCellA), QString::number(kCellB), QString::number(kCellA),
-                     QString::number(kCellB)});
+    colors.SetLines(
+        {QString::number(kCellA), QString::number(kCellB), QString::number(kCellA), QString::number(kCellB)});
     meter.SetStrCellColors(&colors);
     meter.SetTermoBackColor(kBack);
 }
@@ -47,15 +47,15 @@ private slots:
                                    << QList<QRect>{cell(10, 55), cell(55, 77), QRect(), QRect()};
         QTest::newRow("at the minimum") << 0.0 << 200.0 << 0.0 << 10.0
                                         << QList<QRect>{QRect(), QRect(), QRect(), QRect()};
-        QTest::newRow("below the minimum") << 0.0 << 200.0 << -50.0 << -35.0
-                                           << QList<QRect>{QRect(), QRect(), QRect(), QRect()};
+        QTest::newRow("below the minimum")
+            << 0.0 << 200.0 << -50.0 << -35.0 << QList<QRect>{QRect(), QRect(), QRect(), QRect()};
         // The last cell's right edge lies on the value, so it is filled only up to it.
         QTest::newRow("at the maximum") << 0.0 << 200.0 << 200.0 << 190.0
                                         << QList<QRect>{cell(10, 55), cell(55, 100), cell(100, 145), cell(145, 190)};
         QTest::newRow("above the maximum") << 0.0 << 200.0 << 500.0 << 460.0
                                            << QList<QRect>{cell(10, 55), cell(55, 100), cell(100, 145), cell(145, 190)};
-        QTest::newRow("half of 100..200") << 100.0 << 200.0 << 150.0 << 100.0
-                                          << QList<QRect>{cell(10, 55), cell(55, 100), QRect(), QRect()};
+        QTest::newRow("half of 100..200")
+            << 100.0 << 200.0 << 150.0 << 100.0 << QList<QRect>{cell(10, 55), cell(55, 100), QRect(), QRect()};
         QTest::newRow("empty scale") << 200.0 << 200.0 << 150.0 << 10.0
                                      << QList<QRect>{QRect(), QRect(), QRect(), QRect()};
     }
@@ -82,11 +82,11 @@ private slots:
         Prepare(meter);
         meter.SetOutValue(75);
         const QImage image = RenderElement(&meter);
-        const int y = 25;   // inside the bar
-        QCOMPARE(image.pixelColor(30, y), Color(kCellA));    // first cell, full
-        QCOMPARE(image.pixelColor(60, y), Color(kCellB));    // second cell, up to 77
+        const int y = 25;                                   // inside the bar
+        QCOMPARE(image.pixelColor(30, y), Color(kCellA));   // first cell, full
+        QCOMPARE(image.pixelColor(60, y), Color(kCellB));   // second cell, up to 77
         QCOMPARE(image.pixelColor(75, y), Color(kCellB));
-        QCOMPARE(image.pixelColor(78, y), Color(kBack));     // the rest of the bar
+        QCOMPARE(image.pixelColor(78, y), Color(kBack));   // the rest of the bar
         QCOMPARE(image.pixelColor(120, y), Color(kBack));
         QCOMPARE(image.pixelColor(170, y), Color(kBack));
         // Cell ticks reach four pixels below the bar.

@@ -16,12 +16,11 @@ void MakeDiagramInstance(TEBM &ebm)
     ebm.SetRotorXC(55);
     ebm.SetBladeCount(8);
     ebm.SetIntR(5);
-    ebm.GetStatorPoints()->SetLines(
-        {QStringLiteral("10; 45"), QStringLiteral("10; 80"), QStringLiteral("20; 80"),
-         QStringLiteral("20; 60"), QStringLiteral("40; 99"), QStringLiteral("55; 75"),
-         QStringLiteral("70; 99"), QStringLiteral("90; 60"), QStringLiteral("99; 60"),
-         QStringLiteral("99; 20"), QStringLiteral("90; 20"), QStringLiteral("90; 40"),
-         QStringLiteral("30; 40"), QStringLiteral("30; 35")});
+    ebm.GetStatorPoints()->SetLines({QStringLiteral("10; 45"), QStringLiteral("10; 80"), QStringLiteral("20; 80"),
+                                     QStringLiteral("20; 60"), QStringLiteral("40; 99"), QStringLiteral("55; 75"),
+                                     QStringLiteral("70; 99"), QStringLiteral("90; 60"), QStringLiteral("99; 60"),
+                                     QStringLiteral("99; 20"), QStringLiteral("90; 20"), QStringLiteral("90; 40"),
+                                     QStringLiteral("30; 40"), QStringLiteral("30; 35")});
 }
 
 using Bounds = QPair<QPoint, QPoint>;
@@ -52,9 +51,9 @@ void tst_EBM::diagramDrumAndHub()
     QCOMPARE(ebm.DrumBounds(), Bounds(QPoint(33, 22), QPoint(88, 77)));
     QCOMPARE(ebm.HubBounds(), Bounds(QPoint(55, 44), QPoint(66, 55)));
     const QImage image = RenderElement(&ebm);
-    QCOMPARE(image.pixelColor(54, 35), kYellow);    // on the drum, between two blades
-    QCOMPARE(image.pixelColor(5, 5), kBlack);       // background
-    QCOMPARE(image.pixelColor(15, 90), kBlue);      // stator foot
+    QCOMPARE(image.pixelColor(54, 35), kYellow);   // on the drum, between two blades
+    QCOMPARE(image.pixelColor(5, 5), kBlack);      // background
+    QCOMPARE(image.pixelColor(15, 90), kBlue);     // stator foot
 }
 
 void tst_EBM::bladesStartPointingRight()
@@ -63,9 +62,9 @@ void tst_EBM::bladesStartPointingRight()
     MakeDiagramInstance(ebm);
     const QImage image = RenderElement(&ebm);
     // Blades every 45 degrees from the hub (radius 5.5) to the rim (27.5) at (60.5, 50).
-    QCOMPARE(image.pixelColor(76, 50), kNavy);      // 0 degrees: to the right
-    QCOMPARE(image.pixelColor(60, 66), kNavy);      // 90 degrees: down on the screen
-    QCOMPARE(image.pixelColor(75, 56), kYellow);    // between two blades
+    QCOMPARE(image.pixelColor(76, 50), kNavy);     // 0 degrees: to the right
+    QCOMPARE(image.pixelColor(60, 66), kNavy);     // 90 degrees: down on the screen
+    QCOMPARE(image.pixelColor(75, 56), kYellow);   // between two blades
 }
 
 void tst_EBM::bladeAngleMarksDirtyOnlyOnChange()
@@ -115,7 +114,7 @@ void tst_EBM::mirrorMovesTheDrumCentreOnly()
     MakeDiagramInstance(ebm);
     ebm.SetXFlip(true);
     QCOMPARE(ebm.DrumCentre(), QPointF(110 - 60.5, 50));
-    QCOMPARE(ebm.StatorOutline().first(), QPoint(99, 56));  // "10; 45" -> 90 %
+    QCOMPARE(ebm.StatorOutline().first(), QPoint(99, 56));   // "10; 45" -> 90 %
     const QImage image = RenderElement(&ebm);
     // The blade pointing left now reaches x 22; unmirrored the drum starts at 33.
     QCOMPARE(image.pixelColor(30, 50), kNavy);

@@ -9,11 +9,11 @@
 #include "elements/core/elementfont.h"
 #include "elements/core/elementini.h"
 #include "elements/core/elementpen.h"
-#include "elements/plant/actionpanel.h"
 #include "elements/core/elementstrings.h"
+#include "elements/core/pointlist.h"
+#include "elements/plant/actionpanel.h"
 #include "elements/plant/label.h"
 #include "elements/plant/panel.h"
-#include "elements/core/pointlist.h"
 #include "paintcounter.h"
 #include "renderedelement.h"
 
@@ -88,17 +88,17 @@ void tst_ElementBase::penAssignCopiesAndNotifiesOnce()
     QCOMPARE(own.GetWidth(), 4);
     QCOMPARE(own.GetStyle(), ElementPen::psDot);
 
-    own.Assign(source);                 // nothing differs: no notification
+    own.Assign(source);   // nothing differs: no notification
     QCOMPARE(changed.count(), 1);
 
-    source.SetColor(clLime);            // the copy does not follow its source
+    source.SetColor(clLime);   // the copy does not follow its source
     QCOMPARE(own.GetColor(), clBlue);
 }
 
 void tst_ElementBase::fontHeightFollowsSize()
 {
     ElementFont font(QStringLiteral("Times New Roman"), 10, clWhite);
-    QCOMPARE(font.GetHeight(), 13);     // 10 points at the design's 96 pixels per inch
+    QCOMPARE(font.GetHeight(), 13);   // 10 points at the design's 96 pixels per inch
     font.SetHeight(21);
     QCOMPARE(font.GetSize(), 16);
     QCOMPARE(font.ToQFont().pixelSize(), 21);
@@ -114,10 +114,8 @@ void tst_ElementBase::savePenWritesPrefixedKeys()
         QVERIFY(SavePen(ini, QStringLiteral("Arrow1"), QStringLiteral("Pen"), pen));
     }
     const IniFile ini(path);
-    QCOMPARE(ini.ReadSection(QStringLiteral("Arrow1")),
-             QStringList({"PenWidth", "PenColor", "PenStyle"}));
-    QCOMPARE(ini.ReadString(QStringLiteral("Arrow1"), QStringLiteral("PenColor"), {}),
-             QStringLiteral("255"));
+    QCOMPARE(ini.ReadSection(QStringLiteral("Arrow1")), QStringList({"PenWidth", "PenColor", "PenStyle"}));
+    QCOMPARE(ini.ReadString(QStringLiteral("Arrow1"), QStringLiteral("PenColor"), {}), QStringLiteral("255"));
     QCOMPARE(ini.ReadInteger(QStringLiteral("Arrow1"), QStringLiteral("PenStyle"), -1), 3);
 }
 
@@ -133,8 +131,8 @@ void tst_ElementBase::loadPenKeepsMissingKeys()
     ElementPen pen(clBlack, 2);
     QVERIFY(LoadPen(ini, QStringLiteral("S"), QStringLiteral("TermoPen"), pen));
     QCOMPARE(pen.GetColor(), clAqua);
-    QCOMPARE(pen.GetWidth(), 2);                        // absent: kept
-    QCOMPARE(pen.GetStyle(), ElementPen::psSolid);      // no such style: kept
+    QCOMPARE(pen.GetWidth(), 2);                     // absent: kept
+    QCOMPARE(pen.GetStyle(), ElementPen::psSolid);   // no such style: kept
 }
 
 void tst_ElementBase::fontRoundTrip()
@@ -146,8 +144,7 @@ void tst_ElementBase::fontRoundTrip()
         QVERIFY(SaveFont(ini, QStringLiteral("F"), QStringLiteral("OutFont"), saved));
     }
     IniFile ini(path);
-    QCOMPARE(ini.ReadSection(QStringLiteral("F")),
-             QStringList({"OutFontSize", "OutFontColor", "OutFontName"}));
+    QCOMPARE(ini.ReadSection(QStringLiteral("F")), QStringList({"OutFontSize", "OutFontColor", "OutFontName"}));
     ElementFont loaded;
     QVERIFY(LoadFont(ini, QStringLiteral("F"), QStringLiteral("OutFont"), loaded));
     QVERIFY(loaded.SameAs(saved));
@@ -155,7 +152,7 @@ void tst_ElementBase::fontRoundTrip()
 
 void tst_ElementBase::loadStrings_data()
 {
-    QTest::addColumn<QStringList>("keys");      // "key=value" lines of the section
+    QTest::addColumn<QStringList>("keys");   // "key=value" lines of the section
     QTest::addColumn<bool>("result");
     QTest::addColumn<QStringList>("lines");
 
@@ -165,8 +162,7 @@ void tst_ElementBase::loadStrings_data()
         << QStringList{"Count=3", "L0=12; 5"} << true << QStringList{"12; 5", "0", "0"};
     QTest::newRow("count 0 clears") << QStringList{"Count=0"} << true << QStringList{};
     QTest::newRow("negative count") << QStringList{"Count=-2", "L0=x"} << false << before;
-    QTest::newRow("lines beyond count ignored")
-        << QStringList{"Count=1", "L0=a", "L1=b"} << true << QStringList{"a"};
+    QTest::newRow("lines beyond count ignored") << QStringList{"Count=1", "L0=a", "L1=b"} << true << QStringList{"a"};
 }
 
 void tst_ElementBase::loadStrings()
@@ -208,8 +204,7 @@ void tst_ElementBase::pointList_data()
         many << QStringLiteral("%1; 50").arg(i % 100);
 
     QTest::newRow("two lines draw nothing") << QStringList{"0; 0", "100; 100"} << 0 << QString();
-    QTest::newRow("101 lines") << many << 4
-                               << QStringLiteral("Ошибка|Слишком большое количество точек!");
+    QTest::newRow("101 lines") << many << 4 << QStringLiteral("Ошибка|Слишком большое количество точек!");
     QTest::newRow("100 lines") << many.mid(1) << 100 << QString();
     QTest::newRow("no semicolon") << QStringList{"0; 0", "50 50", "100; 0"} << 4 << bad;
     QTest::newRow("leading semicolon") << QStringList{"0; 0", ";50", "100; 0"} << 4 << bad;
@@ -339,7 +334,7 @@ void tst_ElementBase::canvasRectangleEdgesAreExclusive()
         ElementCanvas canvas(painter);
         canvas.SetPen(clBlack, 1);
         canvas.SetBrush(clRed);
-        canvas.Rectangle(12, 15, 2, 5);         // corners in any order
+        canvas.Rectangle(12, 15, 2, 5);   // corners in any order
     }
     QCOMPARE(image.pixelColor(2, 5), QColor(Qt::black));
     QCOMPARE(image.pixelColor(11, 14), QColor(Qt::black));

@@ -6,9 +6,9 @@
 #include "common/datetimedays.h"
 #include "common/messageboxes.h"
 #include "common/normalrandom.h"
-#include "elements/plant/arrow.h"
 #include "elements/core/element.h"
 #include "elements/core/elementregistry.h"
+#include "elements/plant/arrow.h"
 #include "elements/plant/separator.h"
 #include "elementsamples.h"
 #include "renderedelement.h"
@@ -101,9 +101,7 @@ std::map<QString, Use> Uses()
     std::map<QString, Use> uses;
     for (const Sample &sample : MachineSamples())
         uses[sample.className].setup = sample.diagram;
-    uses[QStringLiteral("TColumnMixer")].exercise = [](QWidget *w) {
-        RunMixer(*static_cast<TColumnMixer *>(w), 12);
-    };
+    uses[QStringLiteral("TColumnMixer")].exercise = [](QWidget *w) { RunMixer(*static_cast<TColumnMixer *>(w), 12); };
     uses[QStringLiteral("TSeparator")].exercise = StepSeparator;
     uses[QStringLiteral("TArrow")].exercise = StepBubbles;
     uses[QStringLiteral("TLevelGraph")] = {FillChart, ExportChart};
@@ -138,7 +136,14 @@ private slots:
         QFETCH(QString, className);
         const QList<QVariant> ints = {std::numeric_limits<int>::min(), -1, 0, 1, 1000, 1000000,
                                       std::numeric_limits<int>::max()};
-        const QList<QVariant> doubles = {-1e300, -1.0, 0.0, 1e-300, 1e-9, 0.5, 1e6, 1e300,
+        const QList<QVariant> doubles = {-1e300,
+                                         -1.0,
+                                         0.0,
+                                         1e-300,
+                                         1e-9,
+                                         0.5,
+                                         1e6,
+                                         1e300,
                                          std::numeric_limits<double>::quiet_NaN(),
                                          std::numeric_limits<double>::infinity(),
                                          -std::numeric_limits<double>::infinity()};

@@ -3,14 +3,14 @@
 // declared order, owned objects and references, clear errors; and the group colours
 // given by exact class name.
 #include "common/colorvalues.h"
+#include "elements/core/elementregistry.h"
+#include "elements/core/elementstrings.h"
+#include "elements/core/layoutloader.h"
 #include "elements/plant/actionlabel.h"
 #include "elements/plant/actionpanel.h"
 #include "elements/plant/arrow.h"
 #include "elements/plant/basicelements.h"
-#include "elements/core/elementregistry.h"
-#include "elements/core/elementstrings.h"
 #include "elements/plant/label.h"
-#include "elements/core/layoutloader.h"
 #include "elements/plant/outfield.h"
 #include "elements/plant/panel.h"
 #include "elements/plant/valve.h"
@@ -61,7 +61,12 @@ void tst_LayoutLoader::sampleClassesAndPositions()
     QVERIFY2(loader.Load(kSample, &window), qPrintable(loader.ErrorString()));
     QCOMPARE(loader.Elements().size(), 22);
 
-    const struct { const char *name; const char *className; QRect rect; } expected[] = {
+    const struct
+    {
+        const char *name;
+        const char *className;
+        QRect rect;
+    } expected[] = {
         {"Arrow2", "TArrow", QRect(139, 59, 20, 100)},
         {"ValveNS", "TValve", QRect(275, 60, 37, 33)},
         {"WaterMEO_VODA1", "TWaterMEO", QRect(340, 50, 48, 103)},
@@ -167,10 +172,11 @@ void tst_LayoutLoader::windowPropertiesAndValueForms()
     QWidget window;
     LayoutLoader loader;
     QVERIFY2(loader.LoadFromText(
-        R"({"Properties": {"windowTitle": "Мнемосхема"},
+                 R"({"Properties": {"windowTitle": "Мнемосхема"},
             "Elements": [{"Class": "TArrow", "Name": "A", "Color": "0x00FF00", "BubbleColor": 65535,
                           "Visible": false}]})",
-        QStringLiteral("forms.json"), &window), qPrintable(loader.ErrorString()));
+                 QStringLiteral("forms.json"), &window),
+             qPrintable(loader.ErrorString()));
     QCOMPARE(window.windowTitle(), QStringLiteral("Мнемосхема"));
     auto *arrow = window.findChild<TArrow *>(QStringLiteral("A"));
     QCOMPARE(arrow->GetColor(), clLime);
@@ -183,23 +189,26 @@ void tst_LayoutLoader::errors_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("unknown class")
-        << QByteArray(R"({"Elements": [{"Class": "TNoSuch", "Name": "X1"}]})")
-        << QStringLiteral("bad.json: element \"X1\" (TNoSuch) names an unknown class \"TNoSuch\"");
-    QTest::newRow("unknown property") << OneElement(R"(, "Colour": 255)")
-        << QStringLiteral("bad.json: element \"Arrow1\" (TArrow) has no property \"Colour\"");
+    QTest::newRow("unknown class") << QByteArray(R"({"Elements": [{"Class": "TNoSuch", "Name": "X1"}]})")
+                                   << QStringLiteral(
+                                          "bad.json: element \"X1\" (TNoSuch) names an unknown class \"TNoSuch\"");
+    QTest::newRow("unknown property") << OneElement(
+        R"(, "Colour": 255)") << QStringLiteral("bad.json: element \"Arrow1\" (TArrow) has no property \"Colour\"");
     QTest::newRow("unknown nested property")
         << QByteArray(R"({"Elements": [{"Class": "TValve", "Name": "V", "Pen": {"Colr": 1}}]})")
         << QStringLiteral("bad.json: element \"V\" (TValve).Pen has no property \"Colr\"");
-    QTest::newRow("unknown reference") << OneElement(R"(, "NextArrow": "Arrow99")")
+    QTest::newRow("unknown reference")
+        << OneElement(R"(, "NextArrow": "Arrow99")")
         << QStringLiteral("bad.json: element \"Arrow1\" (TArrow) refers to \"Arrow99\", which is not in the layout");
     QTest::newRow("reference of a wrong class")
         << QByteArray(R"({"Elements": [{"Class": "TArrow", "Name": "A", "NextArrow": "V"},
                                        {"Class": "TValve", "Name": "V"}]})")
         << QStringLiteral("bad.json: element \"A\" (TArrow) cannot take \"V\" as its property \"NextArrow\"");
-    QTest::newRow("wrong type") << OneElement(R"(, "Angle": "steep")")
+    QTest::newRow("wrong type")
+        << OneElement(R"(, "Angle": "steep")")
         << QStringLiteral("bad.json: element \"Arrow1\" (TArrow) cannot take \"steep\" as its property \"Angle\"");
-    QTest::newRow("fractional integer") << OneElement(R"(, "ArrowWidth": 2.5)")
+    QTest::newRow("fractional integer")
+        << OneElement(R"(, "ArrowWidth": 2.5)")
         << QStringLiteral("bad.json: element \"Arrow1\" (TArrow) cannot take 2.5 as its property \"ArrowWidth\"");
     QTest::newRow("unknown enumeration")
         << QByteArray(R"({"Elements": [{"Class": "TOutField", "Name": "F", "VAlign": "middle"}]})")
@@ -207,15 +216,14 @@ void tst_LayoutLoader::errors_data()
     QTest::newRow("read-only")
         << QByteArray(R"({"Elements": [{"Class": "TWaterMEO", "Name": "M", "MeoLength": 3}]})")
         << QStringLiteral("bad.json: element \"M\" (TWaterMEO) cannot write the read-only property \"MeoLength\"");
-    QTest::newRow("repeated name")
-        << QByteArray(R"({"Elements": [{"Class": "TArrow", "Name": "A"}, {"Class": "TLabel", "Name": "A"}]})")
-        << QStringLiteral("bad.json: element \"A\" (TLabel) repeats a name already in use");
+    QTest::newRow("repeated name") << QByteArray(
+        R"({"Elements": [{"Class": "TArrow", "Name": "A"}, {"Class": "TLabel", "Name": "A"}]})")
+                                   << QStringLiteral("bad.json: element \"A\" (TLabel) repeats a name already in use");
     QTest::newRow("no name") << QByteArray(R"({"Elements": [{"Class": "TArrow"}]})")
-        << QStringLiteral("bad.json: element \"\" (TArrow) has no Name");
-    QTest::newRow("unknown top-level key") << QByteArray(R"({"Elemnts": []})")
-        << QStringLiteral("bad.json: unknown top-level key \"Elemnts\"");
-    QTest::newRow("not JSON") << QByteArray("{\"Elements\": [")
-        << QStringLiteral("bad.json: is not a JSON layout");
+                             << QStringLiteral("bad.json: element \"\" (TArrow) has no Name");
+    QTest::newRow("unknown top-level key")
+        << QByteArray(R"({"Elemnts": []})") << QStringLiteral("bad.json: unknown top-level key \"Elemnts\"");
+    QTest::newRow("not JSON") << QByteArray("{\"Elements\": [") << QStringLiteral("bad.json: is not a JSON layout");
 }
 
 void tst_LayoutLoader::errors()

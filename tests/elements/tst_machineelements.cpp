@@ -2,8 +2,8 @@
 #include "common/colorvalues.h"
 #include "common/messageboxes.h"
 #include "elements/core/elementregistry.h"
-#include "elements/plant/flake.h"
 #include "elements/core/layoutloader.h"
+#include "elements/plant/flake.h"
 #include "elements/plant/machineelements.h"
 #include "elements/plant/poligon.h"
 #include "elements/plant/pump.h"
@@ -15,11 +15,10 @@
 using namespace ElementSamples;
 
 namespace {
-const QStringList kClasses = {
-    QStringLiteral("TPump"),     QStringLiteral("TPoligon"),     QStringLiteral("TEBM"),
-    QStringLiteral("TColumnMixer"), QStringLiteral("TAniTrans"), QStringLiteral("TFlake"),
-    QStringLiteral("TGFlake"),   QStringLiteral("TSkat"),        QStringLiteral("TPandus"),
-    QStringLiteral("TWaterCircle")};
+const QStringList kClasses = {QStringLiteral("TPump"),        QStringLiteral("TPoligon"),  QStringLiteral("TEBM"),
+                              QStringLiteral("TColumnMixer"), QStringLiteral("TAniTrans"), QStringLiteral("TFlake"),
+                              QStringLiteral("TGFlake"),      QStringLiteral("TSkat"),     QStringLiteral("TPandus"),
+                              QStringLiteral("TWaterCircle")};
 
 // The name of the class's mirror property, or empty when it has none.
 QByteArray MirrorProperty(const QWidget *element)
@@ -120,8 +119,7 @@ void tst_MachineElements::layoutSetsProperties()
     ] })";
     QWidget window;
     LayoutLoader loader;
-    QVERIFY2(loader.LoadFromText(layout, QStringLiteral("test"), &window),
-             qPrintable(loader.ErrorString()));
+    QVERIFY2(loader.LoadFromText(layout, QStringLiteral("test"), &window), qPrintable(loader.ErrorString()));
     auto *poligon = window.findChild<TPoligon *>(QStringLiteral("Poligon1"));
     QVERIFY(poligon);
     QCOMPARE(poligon->GetTag(), 400);
@@ -176,12 +174,10 @@ void tst_MachineElements::gallery()
                 if (mirrored)
                     element->setProperty(mirror, true);
                 QLabel *note = Caption(QStringLiteral("%1 %2x%3%4")
-                                           .arg(diagram ? QStringLiteral("diagram")
-                                                        : QStringLiteral("default"))
+                                           .arg(diagram ? QStringLiteral("diagram") : QStringLiteral("default"))
                                            .arg(element->width())
                                            .arg(element->height())
-                                           .arg(mirrored ? QStringLiteral(", mirrored")
-                                                         : QString()),
+                                           .arg(mirrored ? QStringLiteral(", mirrored") : QString()),
                                        &sheet);
                 note->move(x, y);
                 element->move(x, y + note->height() + 2);
@@ -207,8 +203,7 @@ void tst_MachineElements::gallery()
     // A mirrored diagram picture is not the plain one (some defaults are symmetric).
     for (qsizetype i = 1; i < placed.size(); ++i) {
         if (placed[i].diagram && placed[i].mirrored)
-            QVERIFY2(image.copy(placed[i].rect) != image.copy(placed[i - 1].rect),
-                     qPrintable(placed[i].name));
+            QVERIFY2(image.copy(placed[i].rect) != image.copy(placed[i - 1].rect), qPrintable(placed[i].name));
     }
     const QByteArray output = qgetenv("HM_GALLERY_PNG");
     if (!output.isEmpty())

@@ -122,9 +122,7 @@ void tst_OutField::textOrigin()
 {
     QFETCH(int, alpha);
     QFETCH(int, vAlign);
-    QTEST(TOutField::TextOrigin(QSize(118, 25), QSize(60, 15), alpha,
-                                TOutField::TNordLineVAlign(vAlign)),
-          "origin");
+    QTEST(TOutField::TextOrigin(QSize(118, 25), QSize(60, 15), alpha, TOutField::TNordLineVAlign(vAlign)), "origin");
 }
 
 void tst_OutField::textCentredOnBox()
@@ -132,9 +130,9 @@ void tst_OutField::textCentredOnBox()
     TOutField field;
     Prepare(field);
     const QImage image = RenderElement(&field, Qt::gray);
-    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::blue));         // frame
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::blue));   // frame
     QCOMPARE(image.pixelColor(119, 119), QColor(Qt::blue));
-    QCOMPARE(image.pixelColor(5, 5), QColor(Qt::white));        // background
+    QCOMPARE(image.pixelColor(5, 5), QColor(Qt::white));   // background
     const QRect ink = InkBox(image, Qt::black);
     QVERIFY(ink.width() > ink.height());
     QVERIFY2(qAbs(ink.center().x() - 60) <= 2, qPrintable(QString::number(ink.center().x())));
@@ -213,8 +211,8 @@ void tst_OutField::saveConfigKeys()
     QVERIFY(field.SaveConfig());
     const IniFile ini(field.GetConfigName());
     QCOMPARE(ini.ReadSection(QStringLiteral("OutField_PLS")),
-             QStringList({"PenWidth", "PenColor", "PenStyle", "FontSize", "FontColor",
-                          "FontName", "OutFormat", "BrushColor"}));
+             QStringList(
+                 {"PenWidth", "PenColor", "PenStyle", "FontSize", "FontColor", "FontName", "OutFormat", "BrushColor"}));
     QCOMPARE(ini.ReadString(QStringLiteral("OutField_PLS"), QStringLiteral("OutFormat"), {}),
              QStringLiteral("###0 кг/м3"));
 }
@@ -236,14 +234,14 @@ void tst_OutField::loadConfigFromOtherField()
     TOutField field;
     field.setObjectName(QStringLiteral("OutField_TNK"));
     field.SetConfigName(path);
-    QVERIFY(field.LoadConfig(QString()));               // own section: not there
+    QVERIFY(field.LoadConfig(QString()));   // own section: not there
     QCOMPARE(field.GetPen()->GetWidth(), 1);
     QVERIFY(field.LoadConfig(QStringLiteral("TestOutField")));
     QCOMPARE(field.GetPen()->GetWidth(), 3);
     QCOMPARE(field.GetPen()->GetColor(), clGray);
     QCOMPARE(field.GetFont()->GetName(), QStringLiteral("Courier New"));
     QCOMPARE(field.GetBrush()->GetColor(), clCream);
-    QCOMPARE(field.GetOutFormat(), QStringLiteral("###0.0"));     // the format stays
+    QCOMPARE(field.GetOutFormat(), QStringLiteral("###0.0"));   // the format stays
 }
 
 QTEST_MAIN(tst_OutField)

@@ -33,16 +33,13 @@ void tst_Pandus::geometry_data()
     QTest::addColumn<QPolygon>("slab");
     QTest::addColumn<QPolygon>("support");
 
-    QTest::newRow("diagram ramp")
-        << false << 1 << QPolygon({{0, 20}, {100, 0}, {100, 10}, {0, 30}})
-        << QPolygon({{100, 10}, {0, 30}, {49, 75}, {100, 10}});
-    QTest::newRow("mirrored")
-        << true << 1 << QPolygon({{100, 20}, {0, 0}, {0, 10}, {100, 30}})
-        << QPolygon({{0, 10}, {100, 30}, {51, 75}, {0, 10}});
+    QTest::newRow("diagram ramp") << false << 1 << QPolygon({{0, 20}, {100, 0}, {100, 10}, {0, 30}})
+                                  << QPolygon({{100, 10}, {0, 30}, {49, 75}, {100, 10}});
+    QTest::newRow("mirrored") << true << 1 << QPolygon({{100, 20}, {0, 0}, {0, 10}, {100, 30}})
+                              << QPolygon({{0, 10}, {100, 30}, {51, 75}, {0, 10}});
     // Half the pen width, 1 pixel, off every side.
-    QTest::newRow("pen width 3")
-        << false << 3 << QPolygon({{1, 20}, {99, 1}, {99, 10}, {1, 30}})
-        << QPolygon({{99, 10}, {1, 30}, {49, 74}, {99, 10}});
+    QTest::newRow("pen width 3") << false << 3 << QPolygon({{1, 20}, {99, 1}, {99, 10}, {1, 30}})
+                                 << QPolygon({{99, 10}, {1, 30}, {49, 74}, {99, 10}});
 }
 
 void tst_Pandus::geometry()

@@ -5,11 +5,11 @@
 #include "common/colorvalues.h"
 #include "common/messageboxes.h"
 #include "common/normalrandom.h"
+#include "elements/core/elementregistry.h"
+#include "elements/core/layoutloader.h"
 #include "elements/plant/basicelements.h"
 #include "elements/plant/bladewheel.h"
 #include "elements/plant/conusbox.h"
-#include "elements/core/elementregistry.h"
-#include "elements/core/layoutloader.h"
 #include "elements/plant/mixer.h"
 #include "elements/plant/plantelements.h"
 #include "elements/plant/separator.h"
@@ -24,11 +24,11 @@
 #include <memory>
 
 namespace {
-const QStringList kClasses = {
-    QStringLiteral("TDensMeter"), QStringLiteral("TTermoScale"), QStringLiteral("TSeparator"),
-    QStringLiteral("TMixer"),     QStringLiteral("TConusBox"),   QStringLiteral("TFan"),
-    QStringLiteral("TBladeWheel"), QStringLiteral("TWaterBox"),  QStringLiteral("TTransporter"),
-    QStringLiteral("TArGraph")};
+const QStringList kClasses = {QStringLiteral("TDensMeter"),   QStringLiteral("TTermoScale"),
+                              QStringLiteral("TSeparator"),   QStringLiteral("TMixer"),
+                              QStringLiteral("TConusBox"),    QStringLiteral("TFan"),
+                              QStringLiteral("TBladeWheel"),  QStringLiteral("TWaterBox"),
+                              QStringLiteral("TTransporter"), QStringLiteral("TArGraph")};
 
 using ColorReader = std::function<int(QWidget *)>;
 
@@ -39,8 +39,7 @@ void RunSeparators(TSeparator *first, TSeparator *second, int steps)
     for (int step = 0; step < steps; ++step) {
         if (step % 3 == 0) {
             TRockBall lump;
-            lump.Kind = RandomInt(3) == 0 ? TRockBall::Bubble
-                        : RandG(0, 1) > 0 ? TRockBall::Coal : TRockBall::Rock;
+            lump.Kind = RandomInt(3) == 0 ? TRockBall::Bubble : RandG(0, 1) > 0 ? TRockBall::Coal : TRockBall::Rock;
             lump.R = lump.Kind == TRockBall::Bubble ? 2 : RandG(4, 0.6);
             lump.X = 4;
             lump.Y = RandG(12, 3);
@@ -94,18 +93,17 @@ private slots:
         QTest::newRow("separator") << "TSeparator" << ColorReader([](QWidget *w) {
             return static_cast<TSeparator *>(w)->GetWaterColor();
         });
-        QTest::newRow("mixer") << "TMixer" << ColorReader([](QWidget *w) {
-            return static_cast<TMixer *>(w)->GetWaterColor();
-        });
+        QTest::newRow("mixer") << "TMixer"
+                               << ColorReader([](QWidget *w) { return static_cast<TMixer *>(w)->GetWaterColor(); });
         QTest::newRow("cone box") << "TConusBox" << ColorReader([](QWidget *w) {
             return static_cast<TConusBox *>(w)->GetWaterColor();
         });
-        QTest::newRow("blade wheel slats") << "TBladeWheel" << ColorReader([](QWidget *w) {
-            return static_cast<TBladeWheel *>(w)->GetBladePen()->GetColor();
-        });
-        QTest::newRow("blade wheel frame") << "TBladeWheel" << ColorReader([](QWidget *w) {
-            return static_cast<TBladeWheel *>(w)->GetPen()->GetColor();
-        });
+        QTest::newRow("blade wheel slats")
+            << "TBladeWheel"
+            << ColorReader([](QWidget *w) { return static_cast<TBladeWheel *>(w)->GetBladePen()->GetColor(); });
+        QTest::newRow("blade wheel frame")
+            << "TBladeWheel"
+            << ColorReader([](QWidget *w) { return static_cast<TBladeWheel *>(w)->GetPen()->GetColor(); });
         for (const char *name : {"TDensMeter", "TTermoScale", "TFan", "TWaterBox", "TTransporter", "TArGraph"})
             QTest::newRow(name) << QString::fromLatin1(name) << ColorReader();
     }

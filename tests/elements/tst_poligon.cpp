@@ -11,8 +11,8 @@
 namespace {
 const QColor kYellow = ToQColor(ColorValues::clYellow);
 const QColor kWhite = Qt::white;
-const QStringList kTrapezium = {QStringLiteral("0; 0"), QStringLiteral("99; 10"),
-                                QStringLiteral("99; 90"), QStringLiteral("0;99")};
+const QStringList kTrapezium = {QStringLiteral("0; 0"), QStringLiteral("99; 10"), QStringLiteral("99; 90"),
+                                QStringLiteral("0;99")};
 }
 
 class tst_Poligon : public QObject
@@ -86,20 +86,19 @@ void tst_Poligon::badListKeepsShapeAndTellsOnce_data()
     QTest::addColumn<QString>("message");
 
     const QString badPoints = QStringLiteral("Ошибка|Правильно указываете координаты точек.\n\r");
-    QTest::newRow("no semicolon") << QStringList({QStringLiteral("1; 1"), QStringLiteral("5 5"),
-                                                  QStringLiteral("9; 9")})
+    QTest::newRow("no semicolon") << QStringList(
+        {QStringLiteral("1; 1"), QStringLiteral("5 5"), QStringLiteral("9; 9")})
                                   << badPoints;
-    QTest::newRow("semicolon first") << QStringList({QStringLiteral("1; 1"), QStringLiteral(";5"),
-                                                     QStringLiteral("9; 9")})
+    QTest::newRow("semicolon first") << QStringList(
+        {QStringLiteral("1; 1"), QStringLiteral(";5"), QStringLiteral("9; 9")})
                                      << badPoints;
-    QTest::newRow("not a number") << QStringList({QStringLiteral("1; 1"), QStringLiteral("x; 5"),
-                                                  QStringLiteral("9; 9")})
+    QTest::newRow("not a number") << QStringList(
+        {QStringLiteral("1; 1"), QStringLiteral("x; 5"), QStringLiteral("9; 9")})
                                   << badPoints;
     QStringList many;
     for (int i = 0; i < 101; ++i)
         many << QStringLiteral("%1; 50").arg(i % 100);
-    QTest::newRow("101 points") << many
-                                << QStringLiteral("Ошибка|Слишком большое количество точек!");
+    QTest::newRow("101 points") << many << QStringLiteral("Ошибка|Слишком большое количество точек!");
 }
 
 void tst_Poligon::badListKeepsShapeAndTellsOnce()
@@ -125,8 +124,8 @@ void tst_Poligon::saveConfigLeavesPointsOut()
     poligon.GetPointList()->SetLines(kTrapezium);
     QVERIFY(poligon.SaveConfig());
     QCOMPARE(IniFile(file).ReadSection(QStringLiteral("Poligon1")),
-             QStringList({QStringLiteral("PenWidth"), QStringLiteral("PenColor"),
-                          QStringLiteral("PenStyle"), QStringLiteral("BrushColor")}));
+             QStringList({QStringLiteral("PenWidth"), QStringLiteral("PenColor"), QStringLiteral("PenStyle"),
+                          QStringLiteral("BrushColor")}));
 }
 
 QTEST_MAIN(tst_Poligon)

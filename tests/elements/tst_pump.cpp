@@ -83,12 +83,11 @@ void tst_Pump::saveConfigWritesPenAndBrush()
 
     IniFile ini(file);
     QCOMPARE(ini.ReadSection(QStringLiteral("PumpKS")),
-             QStringList({QStringLiteral("PenWidth"), QStringLiteral("PenColor"),
-                          QStringLiteral("PenStyle"), QStringLiteral("BrushColor")}));
+             QStringList({QStringLiteral("PenWidth"), QStringLiteral("PenColor"), QStringLiteral("PenStyle"),
+                          QStringLiteral("BrushColor")}));
     QCOMPARE(ini.ReadInteger(QStringLiteral("PumpKS"), QStringLiteral("PenWidth"), 0), 2);
     QCOMPARE(ini.ReadInteger(QStringLiteral("PumpKS"), QStringLiteral("PenColor"), 0), 255);
-    QCOMPARE(ini.ReadInteger(QStringLiteral("PumpKS"), QStringLiteral("BrushColor"), 0),
-             16776960);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("PumpKS"), QStringLiteral("BrushColor"), 0), 16776960);
 }
 
 void tst_Pump::loadConfigFromAnotherSection()

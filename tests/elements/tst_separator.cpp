@@ -41,9 +41,9 @@ private slots:
     {
         TSeparator separator;
         separator.resize(200, 100);
-        QCOMPARE(separator.BathOutline(),
-                 QPolygon({{0, 0}, {0, 75}, {16, 75}, {144, 75}, {160, 75}, {160, 20}, {160, 100},
-                           {200, 100}, {200, 0}}));
+        QCOMPARE(
+            separator.BathOutline(),
+            QPolygon({{0, 0}, {0, 75}, {16, 75}, {144, 75}, {160, 75}, {160, 20}, {160, 100}, {200, 100}, {200, 0}}));
         const QList<QLine> bars = separator.GridBars();
         QCOMPARE(bars.size(), 10);
         for (int i = 0; i < bars.size(); ++i)
@@ -62,16 +62,16 @@ private slots:
         TRockBall coal = Lump(50, 10, 3, TRockBall::Coal);
         separator.AddBall(&coal);
         const QImage image = RenderElement(&separator, Qt::white);
-        QCOMPARE(image.pixelColor(37, 20), ToQColor(ColorValues::clRed));     // a grid bar
-        QCOMPARE(image.pixelColor(43, 20), ToQColor(ColorValues::clBlue));    // a gap
-        QCOMPARE(image.pixelColor(120, 50), ToQColor(ColorValues::clBlue));   // medium in the bath
-        QCOMPARE(image.pixelColor(175, 90), ToQColor(ColorValues::clBlue));   // outlet compartment
-        QCOMPARE(image.pixelColor(100, 90), ToQColor(ColorValues::clBlack));  // under the bath
-        QCOMPARE(image.pixelColor(197, 50), ToQColor(ColorValues::clYellow)); // back wall
-        QCOMPARE(image.pixelColor(100, 10), ToQColor(ColorValues::clBlack));  // the coal lump
+        QCOMPARE(image.pixelColor(37, 20), ToQColor(ColorValues::clRed));       // a grid bar
+        QCOMPARE(image.pixelColor(43, 20), ToQColor(ColorValues::clBlue));      // a gap
+        QCOMPARE(image.pixelColor(120, 50), ToQColor(ColorValues::clBlue));     // medium in the bath
+        QCOMPARE(image.pixelColor(175, 90), ToQColor(ColorValues::clBlue));     // outlet compartment
+        QCOMPARE(image.pixelColor(100, 90), ToQColor(ColorValues::clBlack));    // under the bath
+        QCOMPARE(image.pixelColor(197, 50), ToQColor(ColorValues::clYellow));   // back wall
+        QCOMPARE(image.pixelColor(100, 10), ToQColor(ColorValues::clBlack));    // the coal lump
         separator.SetWaterLevel(30);
         const QImage lowered = RenderElement(&separator, Qt::white);
-        QCOMPARE(lowered.pixelColor(120, 15), ToQColor(ColorValues::clSilver)); // above the medium
+        QCOMPARE(lowered.pixelColor(120, 15), ToQColor(ColorValues::clSilver));   // above the medium
         QCOMPARE(lowered.pixelColor(120, 50), ToQColor(ColorValues::clBlue));
     }
 
@@ -182,16 +182,15 @@ private slots:
         QTest::addColumn<TRockBall>("lump");
         QTest::addColumn<TRockBall>("expected");   // X, Y, VX, VY after one step
         // Coal falling onto the grid keeps half its speed, upward; rock 1/1.3.
-        QTest::newRow("coal on the grid") << Lump(40, 16, 2, TRockBall::Coal, 0, 4)
-                                          << Lump(40, 18, 2, TRockBall::Coal, 0, -2);
-        QTest::newRow("rock on the grid") << Lump(40, 16, 2, TRockBall::Rock, 0, 2.6)
-                                          << Lump(40, 18, 2, TRockBall::Rock, 0, -2);
-        QTest::newRow("left wall") << Lump(2, 10, 3, TRockBall::Coal, -3, 0)
-                                   << Lump(3, 10, 3, TRockBall::Coal, 2, 0);
-        QTest::newRow("side of the back wall") << Lump(92, 40, 2, TRockBall::Rock, 3, 0)
-                                               << Lump(95, 40, 2, TRockBall::Rock, -3, 0);
-        QTest::newRow("top of the back wall") << Lump(98, 6, 2, TRockBall::Rock, 0, 3)
-                                              << Lump(98, 8, 2, TRockBall::Rock, 0, -2.5);
+        QTest::newRow("coal on the grid")
+            << Lump(40, 16, 2, TRockBall::Coal, 0, 4) << Lump(40, 18, 2, TRockBall::Coal, 0, -2);
+        QTest::newRow("rock on the grid")
+            << Lump(40, 16, 2, TRockBall::Rock, 0, 2.6) << Lump(40, 18, 2, TRockBall::Rock, 0, -2);
+        QTest::newRow("left wall") << Lump(2, 10, 3, TRockBall::Coal, -3, 0) << Lump(3, 10, 3, TRockBall::Coal, 2, 0);
+        QTest::newRow("side of the back wall")
+            << Lump(92, 40, 2, TRockBall::Rock, 3, 0) << Lump(95, 40, 2, TRockBall::Rock, -3, 0);
+        QTest::newRow("top of the back wall")
+            << Lump(98, 6, 2, TRockBall::Rock, 0, 3) << Lump(98, 8, 2, TRockBall::Rock, 0, -2.5);
     }
 
     void bounces()

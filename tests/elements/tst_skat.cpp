@@ -30,8 +30,7 @@ void tst_Skat::outlineForTopWidth40()
     skat.SetTopWidth(40);
     const QList<QPointF> points = skat.OutlinePoints();
     QCOMPARE(points.size(), 13);
-    QCOMPARE(points.mid(0, 4),
-             QList<QPointF>({{60, 100}, {100, 100}, {100, 0}, {0, 0}}));
+    QCOMPARE(points.mid(0, 4), QList<QPointF>({{60, 100}, {100, 100}, {100, 0}, {0, 0}}));
     // The parabola 100 (x / 60)^2 at x = 6, 12, ... 54: 1, 4, 9, ... 81 percent.
     for (int i = 1; i <= 9; ++i) {
         QVERIFY(qFuzzyCompare(points.at(3 + i).x(), 6.0 * i));

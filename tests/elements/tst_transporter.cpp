@@ -18,7 +18,7 @@ private slots:
         QCOMPARE(conveyor.HubRadius(), 7.0);
         const QImage image = RenderElement(&conveyor, Qt::white);
         for (const int cx : {10, 90}) {
-            QCOMPARE(image.pixelColor(cx, 10), ToQColor(ColorValues::clBlack));    // hub
+            QCOMPARE(image.pixelColor(cx, 10), ToQColor(ColorValues::clBlack));   // hub
             QCOMPARE(image.pixelColor(cx, 3), ToQColor(ColorValues::clRed));      // hub rim
             QCOMPARE(image.pixelColor(cx, 1), ToQColor(ColorValues::clYellow));   // drum
             QCOMPARE(image.pixelColor(cx, 0), ToQColor(ColorValues::clRed));      // drum rim

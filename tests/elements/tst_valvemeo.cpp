@@ -55,12 +55,9 @@ void tst_ValveMeo::valveCorners_data()
     QTest::addColumn<bool>("vertMode");
     QTest::addColumn<QPolygon>("corners");
 
-    QTest::newRow("40x40") << QSize(40, 40) << 1 << false
-                           << QPolygon({{1, 1}, {1, 39}, {39, 1}, {39, 39}});
-    QTest::newRow("vertical") << QSize(40, 40) << 1 << true
-                              << QPolygon({{1, 1}, {39, 1}, {1, 39}, {39, 39}});
-    QTest::newRow("ValveKS, pen 3") << QSize(38, 28) << 3 << false
-                                    << QPolygon({{3, 3}, {3, 25}, {35, 3}, {35, 25}});
+    QTest::newRow("40x40") << QSize(40, 40) << 1 << false << QPolygon({{1, 1}, {1, 39}, {39, 1}, {39, 39}});
+    QTest::newRow("vertical") << QSize(40, 40) << 1 << true << QPolygon({{1, 1}, {39, 1}, {1, 39}, {39, 39}});
+    QTest::newRow("ValveKS, pen 3") << QSize(38, 28) << 3 << false << QPolygon({{3, 3}, {3, 25}, {35, 3}, {35, 25}});
 }
 
 void tst_ValveMeo::valveCorners()
@@ -75,9 +72,9 @@ void tst_ValveMeo::valveDrawsTwoTriangles()
 {
     TValve valve;
     QImage image = RenderElement(&valve, Qt::black);
-    QCOMPARE(image.pixelColor(1, 20), kYellow);     // left base
-    QCOMPARE(image.pixelColor(39, 20), kYellow);    // right base
-    QCOMPARE(image.pixelColor(20, 20), kYellow);    // tips meet in the centre
+    QCOMPARE(image.pixelColor(1, 20), kYellow);    // left base
+    QCOMPARE(image.pixelColor(39, 20), kYellow);   // right base
+    QCOMPARE(image.pixelColor(20, 20), kYellow);   // tips meet in the centre
     QCOMPARE(image.pixelColor(10, 20), kRed);
     QCOMPARE(image.pixelColor(30, 20), kRed);
     QCOMPARE(image.pixelColor(20, 8), kBlack);
@@ -121,22 +118,22 @@ void tst_ValveMeo::meoVerticalTicksAndSplit()
     meo.SetPosition(95);
     Colour(meo);
     QCOMPARE(meo.TickOffsets().size(), 9);
-    QCOMPARE(meo.TickOffsets().first(), 10);        // 10 * 103 / 100
-    QCOMPARE(meo.TickOffsets().last(), 92);         // 90 * 103 / 100
+    QCOMPARE(meo.TickOffsets().first(), 10);   // 10 * 103 / 100
+    QCOMPARE(meo.TickOffsets().last(), 92);    // 90 * 103 / 100
     QCOMPARE(meo.GetMeoLength(), 97.85);
 
     const QImage image = RenderElement(&meo, Qt::white);
-    QCOMPARE(image.pixelColor(10, 50), kLime);      // water above the split
+    QCOMPARE(image.pixelColor(10, 50), kLime);   // water above the split
     QCOMPARE(image.pixelColor(10, 95), kLime);
     QCOMPARE(image.pixelColor(10, 100), kBlue);
-    QCOMPARE(image.pixelColor(0, 50), kBlack);      // frame in the pen colour
+    QCOMPARE(image.pixelColor(0, 50), kBlack);   // frame in the pen colour
     QCOMPARE(image.pixelColor(47, 50), kBlack);
-    QCOMPARE(image.pixelColor(35, 10), kBlack);     // tick from x 47 to 27 at y 10
+    QCOMPARE(image.pixelColor(35, 10), kBlack);   // tick from x 47 to 27 at y 10
     QCOMPARE(image.pixelColor(35, 11), kLime);
-    QCOMPARE(image.pixelColor(20, 9), kLime);       // ticks are 20 long: none at x 20
-    QCOMPARE(image.pixelColor(25, 97), kRed);       // pointer line at y 97
-    QCOMPARE(image.pixelColor(46, 97), kRed);       // head up to the tip at x 47
-    QCOMPARE(image.pixelColor(43, 95), kRed);       // head base 43, corners 94 and 99
+    QCOMPARE(image.pixelColor(20, 9), kLime);   // ticks are 20 long: none at x 20
+    QCOMPARE(image.pixelColor(25, 97), kRed);   // pointer line at y 97
+    QCOMPARE(image.pixelColor(46, 97), kRed);   // head up to the tip at x 47
+    QCOMPARE(image.pixelColor(43, 95), kRed);   // head base 43, corners 94 and 99
     QCOMPARE(image.pixelColor(30, 94), kLime);
 }
 
@@ -144,18 +141,18 @@ void tst_ValveMeo::meoHorizontalBar()
 {
     TWaterMEO meo;
     meo.resize(104, 51);
-    meo.SetPosition(30);                            // split at 31.2
+    meo.SetPosition(30);   // split at 31.2
     Colour(meo);
     QCOMPARE(meo.TickOffsets(), QList<int>({10, 20, 31, 41, 52, 62, 72, 83, 93}));
 
     const QImage image = RenderElement(&meo, Qt::white);
     QCOMPARE(image.pixelColor(20, 10), kLime);
     QCOMPARE(image.pixelColor(60, 10), kBlue);
-    QCOMPARE(image.pixelColor(60, 0), kBlack);      // outlined parts
-    QCOMPARE(image.pixelColor(10, 40), kBlack);     // tick at x 10 from y 50 up to 31
+    QCOMPARE(image.pixelColor(60, 0), kBlack);    // outlined parts
+    QCOMPARE(image.pixelColor(10, 40), kBlack);   // tick at x 10 from y 50 up to 31
     QCOMPARE(image.pixelColor(10, 25), kLime);
-    QCOMPARE(image.pixelColor(31, 20), kRed);       // pointer at x 31
-    QCOMPARE(image.pixelColor(31, 49), kRed);       // head tip at y 50
+    QCOMPARE(image.pixelColor(31, 20), kRed);   // pointer at x 31
+    QCOMPARE(image.pixelColor(31, 49), kRed);   // head tip at y 50
 }
 
 void tst_ValveMeo::meoInvertedScale()
@@ -164,12 +161,12 @@ void tst_ValveMeo::meoInvertedScale()
     meo.resize(48, 103);
     meo.SetVerticalFlag(true);
     meo.SetInvertScale(true);
-    meo.SetPosition(50);                            // split at 51.5
+    meo.SetPosition(50);   // split at 51.5
     Colour(meo);
     const QImage image = RenderElement(&meo, Qt::white);
-    QCOMPARE(image.pixelColor(10, 10), kBlack);     // ticks from x 1 to 20 on the left
+    QCOMPARE(image.pixelColor(10, 10), kBlack);   // ticks from x 1 to 20 on the left
     QCOMPARE(image.pixelColor(35, 10), kLime);
-    QCOMPARE(image.pixelColor(2, 51), kRed);        // tip on the left
+    QCOMPARE(image.pixelColor(2, 51), kRed);   // tip on the left
     QCOMPARE(image.pixelColor(30, 51), kRed);
 }
 
@@ -225,7 +222,7 @@ void tst_ValveMeo::meoRepaintsOnlyOnChange()
     meo->SetPosition(80);
     QCOMPARE(paints.Flush(), 1);
     ElementBrush brush(clAqua);
-    meo->SetWaterBrush(&brush);                     // copied, and the copy repaints
+    meo->SetWaterBrush(&brush);   // copied, and the copy repaints
     QCOMPARE(paints.Flush(), 1);
     brush.SetColor(clRed);
     QCOMPARE(meo->GetWaterBrush()->GetColor(), clAqua);

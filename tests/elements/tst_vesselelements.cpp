@@ -4,8 +4,8 @@
 // gallery sheet (elements-vessels.png in the build folder).
 #include "common/colorvalues.h"
 #include "common/inifile.h"
-#include "elements/plant/barrel.h"
 #include "elements/core/elementregistry.h"
+#include "elements/plant/barrel.h"
 #include "elements/plant/pullout.h"
 #include "elements/plant/shlambox.h"
 #include "elements/plant/vesselelements.h"
@@ -187,7 +187,8 @@ void tst_VesselElements::barrelAppearanceFile()
     QVERIFY(source.SaveConfig());
     QCOMPARE(SectionKeys(file, QStringLiteral("Barrel1")),
              (QStringList{"BackColor", "DownColor", "PenColor", "PenStyle", "PenWidth", "UpColor"}));
-    QCOMPARE(IniFile(file).ReadInteger(QStringLiteral("Barrel1"), QStringLiteral("BackColor"), 0), ColorValues::clSilver);
+    QCOMPARE(IniFile(file).ReadInteger(QStringLiteral("Barrel1"), QStringLiteral("BackColor"), 0),
+             ColorValues::clSilver);
 
     TBarrel target;
     target.setObjectName(QStringLiteral("Barrel2"));
@@ -256,7 +257,7 @@ void tst_VesselElements::shlamBoxTransparent()
     QVERIFY(box.GetTransparent());
     const QImage image = RenderElement(&box, Qt::green);
     QCOMPARE(image.pixelColor(50, 20), QColor(Qt::green));   // what lies below shows
-    QCOMPARE(image.pixelColor(50, 60), kWhite);               // the slurry is drawn
+    QCOMPARE(image.pixelColor(50, 60), kWhite);              // the slurry is drawn
 }
 
 void tst_VesselElements::shlamBoxLoadsAnotherBox()
@@ -311,7 +312,8 @@ void tst_VesselElements::pullOutPixels()
 
 void tst_VesselElements::registeredByClassName()
 {
-    for (const QString &className : {QStringLiteral("TBarrel"), QStringLiteral("TShlamBox"), QStringLiteral("TPullOut")}) {
+    for (const QString &className :
+         {QStringLiteral("TBarrel"), QStringLiteral("TShlamBox"), QStringLiteral("TPullOut")}) {
         QVERIFY2(ElementRegistry::Contains(className), qPrintable(className));
         std::unique_ptr<QWidget> element(ElementRegistry::Create(className, nullptr));
         QCOMPARE(QString::fromLatin1(element->metaObject()->className()), className);

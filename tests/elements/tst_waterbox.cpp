@@ -22,7 +22,7 @@ private slots:
         QCOMPARE(shape.boxBottom, 83);
         QCOMPARE(shape.liquid, QRect(QPoint(2, 31), QPoint(97, 82)));   // (2, 31)-(98, 83)
         QCOMPARE(shape.funnel, QPolygon({{1, 82}, {99, 82}, {66, 91}, {33, 91}}));
-        QCOMPARE(shape.pipe, QRect(QPoint(33, 91), QPoint(65, 99)));    // (33, 91)-(66, 100)
+        QCOMPARE(shape.pipe, QRect(QPoint(33, 91), QPoint(65, 99)));   // (33, 91)-(66, 100)
 
         const QImage image = RenderElement(&box, Qt::white);
         QCOMPARE(image.pixelColor(50, 50), ToQColor(ColorValues::clAqua));    // liquid

@@ -42,14 +42,9 @@ inline void Write(const QString &path, const QByteArray &genuine, Kind kind)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write %s", qPrintable(path));
     switch (kind) {
-    case Kind::Empty:
-        break;
-    case Kind::Binary:
-        file.write(Noise());
-        break;
-    case Kind::Truncated:
-        file.write(genuine.left(genuine.size() / 2));
-        break;
+    case Kind::Empty: break;
+    case Kind::Binary: file.write(Noise()); break;
+    case Kind::Truncated: file.write(genuine.left(genuine.size() / 2)); break;
     case Kind::Huge:
         file.write(genuine);
         file.resize(kHugeSize);
@@ -57,4 +52,4 @@ inline void Write(const QString &path, const QByteArray &genuine, Kind kind)
     }
 }
 
-} // namespace Damage
+}   // namespace Damage

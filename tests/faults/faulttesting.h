@@ -14,21 +14,21 @@
 #include "reports/formlogview.h"
 #include "reports/formsvodtable.h"
 #include "shell/clientconfig.h"
-#include "shell/formmain.h"
 #include "shell/forminputnewset.h"
+#include "shell/formmain.h"
 #include "testdatabase.h"
 #include "trends/formgraphbase.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSignalSpy>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTimer>
-#include <QAction>
 #include <QtTest>
 
 #include <atomic>
@@ -47,8 +47,8 @@ inline void WriteConfig(const QByteArray &text)
 // A configuration naming the test server, with the password remembered (empty).
 inline QByteArray ConfigFor(const QString &hostWithPort, int firstChangeStart = 7)
 {
-    return "[main]\nFirstChangeStart=" + QByteArray::number(firstChangeStart) + "\n[MySQL]\nComp="
-           + hostWithPort.toUtf8() + "\nSavePassword=1\nPassword=\n";
+    return "[main]\nFirstChangeStart=" + QByteArray::number(firstChangeStart)
+           + "\n[MySQL]\nComp=" + hostWithPort.toUtf8() + "\nSavePassword=1\nPassword=\n";
 }
 
 inline qint64 Scalar(const QString &statement)
@@ -108,9 +108,8 @@ public:
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(HM_BINARY_DIR "/bin/plantsim"),
                         {QStringLiteral("--host"), TestDatabase::Host(), QStringLiteral("--port"),
-                         QString::number(TestDatabase::Port()), QStringLiteral("--live"),
-                         QStringLiteral("--speed"), QString::number(speed), QStringLiteral("--seed"),
-                         QStringLiteral("13")});
+                         QString::number(TestDatabase::Port()), QStringLiteral("--live"), QStringLiteral("--speed"),
+                         QString::number(speed), QStringLiteral("--seed"), QStringLiteral("13")});
         if (!m_process.waitForStarted())
             qFatal("the plant simulator did not start");
     }
@@ -151,9 +150,8 @@ public:
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(50);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longestGap = std::max(m_longestGap, m_sinceTick.restart());
-        });
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_longestGap = std::max(m_longestGap, m_sinceTick.restart()); });
         m_sinceTick.start();
         m_timer.start();
     }
@@ -226,9 +224,9 @@ inline void ShowTheCurrentShiftDay(TFormGraphBase *window)
 // every window brought to front and drawn while the timers run.
 inline void ExerciseEveryWindow(TFormMain &form)
 {
-    static const char *const views[] = {"ActionMnemo", "ActionGraphGC_params", "ActionGraphSuspLevel",
-                                        "ActionGraphDivPosition", "ActionWorkLog", "ActionSvodTable",
-                                        "ActionBaseView", "ActionMainMenu"};
+    static const char *const views[] = {
+        "ActionMnemo",   "ActionGraphGC_params", "ActionGraphSuspLevel", "ActionGraphDivPosition",
+        "ActionWorkLog", "ActionSvodTable",      "ActionBaseView",       "ActionMainMenu"};
     QVERIFY(QTest::qWaitFor([&form] { return form.Gateway().FirstAttemptMade(); }, 15000));
     if (form.Gateway().Connected())
         QVERIFY(RefreshOnce(form));
@@ -265,4 +263,4 @@ inline void ExerciseEveryWindow(TFormMain &form)
     QVERIFY(!Diagram(form)->grab().isNull());
 }
 
-} // namespace FaultTesting
+}   // namespace FaultTesting

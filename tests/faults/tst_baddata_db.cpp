@@ -12,8 +12,8 @@ const QStringList kPlantTables = {QStringLiteral("pu_data"), QStringLiteral("las
                                   QStringLiteral("control_log"), QStringLiteral("setup"),
                                   QStringLiteral("control_vector")};
 
-const char *const kProcessValueColumns[] = {"PLS", "PLSZ", "URNS", "URNSZ", "URKS", "VODA1", "VODA2",
-                                            "DSUS", "RAB", "RN", "_PLSZ", "_URNSZ", "TNK1", "G_1T1", "BKK1"};
+const char *const kProcessValueColumns[] = {"PLS", "PLSZ", "URNS",  "URNSZ",  "URKS", "VODA1", "VODA2", "DSUS",
+                                            "RAB", "RN",   "_PLSZ", "_URNSZ", "TNK1", "G_1T1", "BKK1"};
 
 // The columns of pu_data that the schema makes small integers.
 bool IsSmallIntColumn(const QString &column)
@@ -76,26 +76,35 @@ private slots:
             dropAll << QStringLiteral("drop table ") + table;
         QTest::newRow("every table missing") << dropAll << true;
         QTest::newRow("value columns missing")
-            << QStringList{heartbeat, ProcessRow(60, "1500"), "alter table pu_data drop column PLS, drop column RAB, drop column G_1T1",
+            << QStringList{heartbeat, ProcessRow(60, "1500"),
+                           "alter table pu_data drop column PLS, drop column RAB, drop column G_1T1",
                            "alter table control_log drop column MessageText", "alter table setup drop column ConstVal"}
             << false;
         QTest::newRow("NULL in every column")
-            << QStringList{"insert into last_state (Id, RecMoment) values (1, NULL)", ProcessRow(120, "NULL"), ProcessRow(0, "NULL"),
+            << QStringList{"insert into last_state (Id, RecMoment) values (1, NULL)", ProcessRow(120, "NULL"),
+                           ProcessRow(0, "NULL"),
                            "insert into control_log (RecMoment, NPP, MessageText) values (now(), 0, NULL)",
                            "insert into setup (ConstName, ConstVal, Comment) values ('K1', NULL, NULL)"}
             << false;
-        QTest::newRow("values of 1e300")
-            << QStringList{heartbeat, ProcessRow(180, "1e300", "32767"), ProcessRow(120, "-1e300", "-32768"),
-                           ProcessRow(60, "1e300", "32767"), ProcessRow(0, "-1e300", "-32768"),
-                           "insert into setup (ConstName, ConstVal, Comment) values ('K1', 1e300, 'huge'), ('K2', -1e300, '')"}
-            << false;
-        QTest::newRow("numbers held as text")
-            << QStringList{heartbeat, ProcessColumnsAs("varchar(20)"),
-                           ProcessRow(180, "'abc'"), ProcessRow(120, "'1e999'"), ProcessRow(90, "'-inf'"), ProcessRow(60, "'inf'"),
-                           ProcessRow(0, "'NaN'")}
-            << false;
+        QTest::newRow("values of 1e300") << QStringList{heartbeat,
+                                                        ProcessRow(180, "1e300", "32767"),
+                                                        ProcessRow(120, "-1e300", "-32768"),
+                                                        ProcessRow(60, "1e300", "32767"),
+                                                        ProcessRow(0, "-1e300", "-32768"),
+                                                        "insert into setup (ConstName, ConstVal, Comment) values "
+                                                        "('K1', 1e300, 'huge'), ('K2', -1e300, '')"}
+                                         << false;
+        QTest::newRow("numbers held as text") << QStringList{heartbeat,
+                                                             ProcessColumnsAs("varchar(20)"),
+                                                             ProcessRow(180, "'abc'"),
+                                                             ProcessRow(120, "'1e999'"),
+                                                             ProcessRow(90, "'-inf'"),
+                                                             ProcessRow(60, "'inf'"),
+                                                             ProcessRow(0, "'NaN'")}
+                                              << false;
         QTest::newRow("infinity held as text")
-            << QStringList{heartbeat, ProcessColumnsAs("varchar(20)"), ProcessRow(60, "'-inf'"), ProcessRow(0, "'inf'")} << false;
+            << QStringList{heartbeat, ProcessColumnsAs("varchar(20)"), ProcessRow(60, "'-inf'"), ProcessRow(0, "'inf'")}
+            << false;
     }
     void everyWindowSurvives()
     {
@@ -116,7 +125,7 @@ private slots:
         form.TimerRefreshState()->stop();
         QVERIFY(RefreshOnce(form));
         const int beeps = MessageBoxes::BeepCount();
-        form.TimerRefreshStateTimer();      // a failed refresh beeps at the next tick
+        form.TimerRefreshStateTimer();   // a failed refresh beeps at the next tick
         QCOMPARE(MessageBoxes::BeepCount() - beeps, refreshFails ? 1 : 0);
         QVERIFY(RefreshOnce(form));
         ExerciseEveryWindow(form);

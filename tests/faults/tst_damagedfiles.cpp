@@ -40,10 +40,7 @@ private slots:
         MessageBoxes::SetDialogHandler([](QDialog *) { return int(QDialog::Rejected); });
     }
 
-    void init()
-    {
-        m_messages.clear();
-    }
+    void init() { m_messages.clear(); }
 
     void damagedTemplate_data() { Damage::AddRows(); }
     void damagedTemplate()
@@ -56,8 +53,9 @@ private slots:
         Damage::Write(path, ReadAll(QStringLiteral(":/templates/PrintWeb1.html")), Damage::Kind(kind));
 
         TFormWebPrint window;
-        const bool shown = window.PrintFromTemplate(path, {QStringLiteral("QRLabelTitle"), QStringLiteral("pic1.BMP")},
-                                                    {QStringLiteral("Title"), folder.filePath(QStringLiteral("pic1.bmp"))});
+        const bool shown =
+            window.PrintFromTemplate(path, {QStringLiteral("QRLabelTitle"), QStringLiteral("pic1.BMP")},
+                                     {QStringLiteral("Title"), folder.filePath(QStringLiteral("pic1.bmp"))});
         // Shown, or refused with the template message; nothing else.
         QVERIFY(shown || m_messages == QStringList{QStringLiteral("Ошибка: Не могу открыть файл шаблона.")});
         QVERIFY(!shown || QFile::exists(window.LastFile()));

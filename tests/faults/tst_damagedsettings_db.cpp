@@ -4,8 +4,8 @@
 // "config/*.INI"), each empty, binary, truncated or huge. It starts with the defaults
 // (a damaged configuration file gives the login dialog and, without the server's
 // address, the one connection message), every window loads and paints, nothing crashes.
-#include "damage.h"
 #include "appearance/diagramappearance.h"
+#include "damage.h"
 #include "elements/core/element.h"
 #include "elements/plant/label.h"
 #include "faulttesting.h"
@@ -111,10 +111,7 @@ private slots:
         QVERIFY2(m_genuine.size() >= 3, qPrintable(m_genuine.keys().join(u' ')));
     }
 
-    void cleanupTestCase()
-    {
-        Restore(m_before);
-    }
+    void cleanupTestCase() { Restore(m_before); }
 
     void init()
     {

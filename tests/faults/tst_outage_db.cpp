@@ -66,8 +66,8 @@ private:
 // A new event in the log of the shift day on show.
 void InsertEvent(const QString &text)
 {
-    TestDatabase::Exec(QStringLiteral("insert into control_log (RecMoment, NPP, MessageText) values (now(), 0, '%1')")
-                           .arg(text));
+    TestDatabase::Exec(
+        QStringLiteral("insert into control_log (RecMoment, NPP, MessageText) values (now(), 0, '%1')").arg(text));
 }
 
 bool LogShows(TFormLogView &log, const QString &text)
@@ -113,8 +113,7 @@ void WindowsTakeNewRows(TFormMain &form, const QList<double> &loadedBefore)
         QVERIFY(Settled(*trends[i]));
         trends[i]->CheckForUpdates();
         QVERIFY(Settled(*trends[i]));
-        QVERIFY2(loaded.count() == 1 && trends[i]->LastLoaded() > loadedBefore[i],
-                 qPrintable(trends[i]->objectName()));
+        QVERIFY2(loaded.count() == 1 && trends[i]->LastLoaded() > loadedBefore[i], qPrintable(trends[i]->objectName()));
     }
     auto *log = form.findChild<TFormLogView *>();
     InsertEvent(QStringLiteral("после сбоя"));
@@ -176,10 +175,7 @@ private slots:
             QSKIP("no test database server");
     }
 
-    void init()
-    {
-        TestDatabase::Reset();
-    }
+    void init() { TestDatabase::Reset(); }
 
     void cleanup()
     {
@@ -262,8 +258,8 @@ private slots:
         QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector where _PLSZ = 1510")), 1);
         QCOMPARE(Scalar(QStringLiteral("select count(*) - count(distinct RecMoment) from pu_data")), 0);
         QCOMPARE(SetPointBoxes(station.person).size(), 1);
-        QCOMPARE(station.person.Messages().size(), SetPointBoxes(station.person).size()
-                                                       + LogRefreshBoxes(station.person).size() + baseViewBoxes.size());
+        QCOMPARE(station.person.Messages().size(),
+                 SetPointBoxes(station.person).size() + LogRefreshBoxes(station.person).size() + baseViewBoxes.size());
         QVERIFY2(watch.LongestGap() < kLongestGapMs, qPrintable(QString::number(watch.LongestGap())));
     }
 
@@ -318,7 +314,8 @@ private slots:
     // young; the server then freezes, and the link turns red all the same.
     void clockBehindTheServer()
     {
-        TestDatabase::Exec(QStringLiteral("insert into last_state (Id, RecMoment) values (1, now() + interval 10 minute)"));
+        TestDatabase::Exec(
+            QStringLiteral("insert into last_state (Id, RecMoment) values (1, now() + interval 10 minute)"));
         WriteConfig(ConfigFor(TestDatabase::HostWithPort()));
         Operator person;
         TFormMain form;

@@ -32,8 +32,8 @@ LiveReading Heartbeat(const QDateTime &moment)
 
 void tst_LiveState::link_data()
 {
-    QTest::addColumn<int>("heartbeatAge");     // seconds, on the station's clock, when read
-    QTest::addColumn<int>("sinceRead");        // seconds since that read, monotonic
+    QTest::addColumn<int>("heartbeatAge");   // seconds, on the station's clock, when read
+    QTest::addColumn<int>("sinceRead");      // seconds since that read, monotonic
     QTest::addColumn<int>("link");
 
     QTest::newRow("5 s old") << 5 << 0 << int(LiveState::Link::Good);

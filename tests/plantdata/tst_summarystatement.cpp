@@ -31,25 +31,21 @@ void tst_SummaryStatement::periods_data()
     QTest::addColumn<QStringList>("bounds");
 
     QTest::newRow("defaults") << QDate(2009, 1, 7) << 7 << 0
-        << QStringList{"2009-01-07 07:00:00", "2009-01-07 18:59:59",
-                       "2009-01-07 19:00:00", "2009-01-08 06:59:59",
-                       "2009-01-07 07:00:00", "2009-01-08 06:59:59",
-                       "2009-01-01 07:00:00", "2009-01-08 06:59:59"};
+                              << QStringList{"2009-01-07 07:00:00", "2009-01-07 18:59:59", "2009-01-07 19:00:00",
+                                             "2009-01-08 06:59:59", "2009-01-07 07:00:00", "2009-01-08 06:59:59",
+                                             "2009-01-01 07:00:00", "2009-01-08 06:59:59"};
     QTest::newRow("one day earlier") << QDate(2009, 1, 7) << 7 << -1
-        << QStringList{"2009-01-06 07:00:00", "2009-01-06 18:59:59",
-                       "2009-01-06 19:00:00", "2009-01-07 06:59:59",
-                       "2009-01-06 07:00:00", "2009-01-07 06:59:59",
-                       "2008-12-31 07:00:00", "2009-01-07 06:59:59"};
-    QTest::newRow("first of the month") << QDate(2009, 3, 1) << 7 << 0
-        << QStringList{"2009-03-01 07:00:00", "2009-03-01 18:59:59",
-                       "2009-03-01 19:00:00", "2009-03-02 06:59:59",
-                       "2009-03-01 07:00:00", "2009-03-02 06:59:59",
-                       "2009-03-01 07:00:00", "2009-03-02 06:59:59"};
-    QTest::newRow("shift day from 8") << QDate(2009, 12, 31) << 8 << 0
-        << QStringList{"2009-12-31 08:00:00", "2009-12-31 19:59:59",
-                       "2009-12-31 20:00:00", "2010-01-01 07:59:59",
-                       "2009-12-31 08:00:00", "2010-01-01 07:59:59",
-                       "2009-12-01 08:00:00", "2010-01-01 07:59:59"};
+                                     << QStringList{"2009-01-06 07:00:00", "2009-01-06 18:59:59", "2009-01-06 19:00:00",
+                                                    "2009-01-07 06:59:59", "2009-01-06 07:00:00", "2009-01-07 06:59:59",
+                                                    "2008-12-31 07:00:00", "2009-01-07 06:59:59"};
+    QTest::newRow("first of the month") << QDate(
+        2009, 3, 1) << 7 << 0 << QStringList{"2009-03-01 07:00:00", "2009-03-01 18:59:59", "2009-03-01 19:00:00",
+                                             "2009-03-02 06:59:59", "2009-03-01 07:00:00", "2009-03-02 06:59:59",
+                                             "2009-03-01 07:00:00", "2009-03-02 06:59:59"};
+    QTest::newRow("shift day from 8") << QDate(
+        2009, 12, 31) << 8 << 0 << QStringList{"2009-12-31 08:00:00", "2009-12-31 19:59:59", "2009-12-31 20:00:00",
+                                               "2010-01-01 07:59:59", "2009-12-31 08:00:00", "2010-01-01 07:59:59",
+                                               "2009-12-01 08:00:00", "2010-01-01 07:59:59"};
 }
 
 void tst_SummaryStatement::periods()
@@ -68,8 +64,7 @@ void tst_SummaryStatement::periods()
 
 void tst_SummaryStatement::boundsAreWholeHours()
 {
-    const QString row = SvodRowSelect(1, QStringLiteral("x"),
-                                      {At("2009-01-07 07:30:15"), At("2009-01-07 08:10:20")});
+    const QString row = SvodRowSelect(1, QStringLiteral("x"), {At("2009-01-07 07:30:15"), At("2009-01-07 08:10:20")});
     QVERIFY(row.contains(QLatin1String("RecMoment >= '2009-01-07 07:00:00' and RecMoment <= '2009-01-07 08:59:59'")));
     QVERIFY(!row.contains(QLatin1String("07:30")));
     QVERIFY(!row.contains(QLatin1String("08:10")));
@@ -80,8 +75,8 @@ void tst_SummaryStatement::intervalNameLiteral_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("literal");
     QTest::newRow("plain") << QStringLiteral("Смена 1") << QStringLiteral("'Смена 1' as time_name");
-    QTest::newRow("quotes and backslash") << QStringLiteral("a'b\"c\\d")
-                                          << QStringLiteral("'a\\'b\\\"c\\\\d' as time_name");
+    QTest::newRow("quotes and backslash")
+        << QStringLiteral("a'b\"c\\d") << QStringLiteral("'a\\'b\\\"c\\\\d' as time_name");
     QTest::newRow("empty") << QString() << QStringLiteral("NULL as time_name");
 }
 

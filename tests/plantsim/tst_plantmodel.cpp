@@ -83,8 +83,8 @@ void tst_PlantModel::sameSeedSamePlant()
     bool allEqual = true;
     bool anyDifferent = false;
     for (int i = 0; i < a.size(); ++i) {
-        allEqual = allEqual && a[i].pls == b[i].pls && a[i].urns == b[i].urns
-            && a[i].tnk1 == b[i].tnk1 && a[i].rn == b[i].rn;
+        allEqual =
+            allEqual && a[i].pls == b[i].pls && a[i].urns == b[i].urns && a[i].tnk1 == b[i].tnk1 && a[i].rn == b[i].rn;
         anyDifferent = anyDifferent || a[i].pls != c[i].pls;
     }
     QVERIFY(allEqual);

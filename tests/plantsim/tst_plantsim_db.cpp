@@ -84,8 +84,7 @@ class LiveSimulator
 public:
     explicit LiveSimulator(const QStringList &arguments)
     {
-        m_process.start(QLatin1String(kProgram),
-                        ServerArguments() + QStringList{QStringLiteral("--live")} + arguments);
+        m_process.start(QLatin1String(kProgram), ServerArguments() + QStringList{QStringLiteral("--live")} + arguments);
     }
     ~LiveSimulator()
     {
@@ -100,7 +99,7 @@ public:
     {
         m_process.terminate();
         return m_process.waitForFinished(10000) && m_process.exitStatus() == QProcess::NormalExit
-            && m_process.exitCode() == 0;
+               && m_process.exitCode() == 0;
     }
     QString Errors() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
 
@@ -137,8 +136,8 @@ void tst_PlantSimDb::init()
 void tst_PlantSimDb::backfillWritesDaysOfMinutesOnce()
 {
     const QDateTime before = QDateTime::currentDateTime();
-    QCOMPARE(RunToEnd({QStringLiteral("--backfill-days"), QStringLiteral("2"),
-                       QStringLiteral("--seed"), QStringLiteral("3")}),
+    QCOMPARE(RunToEnd({QStringLiteral("--backfill-days"), QStringLiteral("2"), QStringLiteral("--seed"),
+                       QStringLiteral("3")}),
              0);
     const QDateTime after = QDateTime::currentDateTime();
 
@@ -181,8 +180,7 @@ void tst_PlantSimDb::createSchemaKeepsEditedConstants()
     TestDatabase::Exec(QStringLiteral("drop table control_log"));
     QCOMPARE(RunToEnd({QStringLiteral("--create-schema")}), 0);
     QCOMPARE(Count(QStringLiteral("control_log")), 0);
-    QCOMPARE(Scalar(QStringLiteral("select ConstVal from setup where ConstName = 'PLS_DOPUSK'")).toDouble(),
-             40.0);
+    QCOMPARE(Scalar(QStringLiteral("select ConstVal from setup where ConstName = 'PLS_DOPUSK'")).toDouble(), 40.0);
     QVERIFY(Scalar(QStringLiteral("select Comment from setup where ConstName = 'URNS_MAX'"))
                 .toString()
                 .startsWith(QStringLiteral("Высокий уровень в сборнике НС")));
@@ -190,8 +188,7 @@ void tst_PlantSimDb::createSchemaKeepsEditedConstants()
     TestDatabase::Exec(QStringLiteral("update setup set ConstVal = 25 where ConstName = 'PLS_DOPUSK'"));
     TestDatabase::Exec(QStringLiteral("delete from setup where ConstName = 'TNK1_NOM'"));
     QCOMPARE(RunToEnd({QStringLiteral("--create-schema")}), 0);
-    QCOMPARE(Scalar(QStringLiteral("select ConstVal from setup where ConstName = 'PLS_DOPUSK'")).toDouble(),
-             25.0);
+    QCOMPARE(Scalar(QStringLiteral("select ConstVal from setup where ConstName = 'PLS_DOPUSK'")).toDouble(), 25.0);
     QCOMPARE(Count(QStringLiteral("setup where ConstName = 'TNK1_NOM'")), 1);
     QCOMPARE(Count(QStringLiteral("pu_data")), 0);
 }
@@ -199,12 +196,11 @@ void tst_PlantSimDb::createSchemaKeepsEditedConstants()
 void tst_PlantSimDb::liveRowsFollowRequests()
 {
     // 600 times real time: a simulated minute every tenth of a second.
-    LiveSimulator simulator({QStringLiteral("--speed"), QStringLiteral("600"),
-                             QStringLiteral("--seed"), QStringLiteral("11")});
+    LiveSimulator simulator(
+        {QStringLiteral("--speed"), QStringLiteral("600"), QStringLiteral("--seed"), QStringLiteral("11")});
     QTRY_VERIFY_WITH_TIMEOUT(Count(QStringLiteral("pu_data")) >= 5, kWaitMs);
     QVERIFY(HeartbeatAgeSeconds() <= 5);
-    QCOMPARE(Scalar(QStringLiteral("select PLSZ from pu_data order by RecMoment desc limit 1")).toDouble(),
-             1500.0);
+    QCOMPARE(Scalar(QStringLiteral("select PLSZ from pu_data order by RecMoment desc limit 1")).toDouble(), 1500.0);
 
     // The requests exactly as the station inserts them.
     TestDatabase::Exec(QStringLiteral("insert into control_vector\r\n( RecMoment, UserName, _PLSZ )\r\n"
@@ -222,8 +218,7 @@ void tst_PlantSimDb::liveRowsFollowRequests()
 
     QVERIFY(OneRowPerMinute(RowMoments()));
     // The density request: the set value changes exactly in the row that carries it.
-    const QDateTime requested =
-        Scalar(QStringLiteral("select RecMoment from pu_data where _PLSZ = 1480")).toDateTime();
+    const QDateTime requested = Scalar(QStringLiteral("select RecMoment from pu_data where _PLSZ = 1480")).toDateTime();
     const QString at = requested.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     QCOMPARE(Count(QStringLiteral("pu_data where RecMoment < '%1' and PLSZ <> 1500").arg(at)), 0);
     QCOMPARE(Count(QStringLiteral("pu_data where RecMoment >= '%1' and PLSZ <> 1480").arg(at)), 0);
@@ -263,8 +258,7 @@ void tst_PlantSimDb::survivesServerRestart()
     QVERIFY(OneRowPerMinute(RowMoments()));
     QVERIFY(LogTexts().contains(QStringLiteral("Связь с базой данных восстановлена")));
     const QString errors = simulator.Errors();
-    QVERIFY2(errors.contains(QStringLiteral("connection lost"))
-                 || errors.contains(QStringLiteral("not reachable")),
+    QVERIFY2(errors.contains(QStringLiteral("connection lost")) || errors.contains(QStringLiteral("not reachable")),
              qPrintable(errors));
     QVERIFY(errors.contains(QStringLiteral("database connection restored")));
 }

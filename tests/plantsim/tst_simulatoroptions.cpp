@@ -38,8 +38,8 @@ void tst_SimulatorOptions::parse_data()
     const int error = int(SimulatorOptions::Outcome::Error);
     QTest::newRow("nothing: live on the demo port") << QStringList{} << run << true << 0 << 3307 << 1.0;
     QTest::newRow("backfill only") << QStringList{"--backfill-days", "3"} << run << false << 3 << 3307 << 1.0;
-    QTest::newRow("backfill then live")
-        << QStringList{"--backfill-days", "3", "--live", "--port", "4000"} << run << true << 3 << 4000 << 1.0;
+    QTest::newRow("backfill then live") << QStringList{"--backfill-days", "3", "--live", "--port", "4000"} << run
+                                        << true << 3 << 4000 << 1.0;
     QTest::newRow("schema only") << QStringList{"--create-schema"} << run << false << 0 << 3307 << 1.0;
     QTest::newRow("fast") << QStringList{"--speed", "600"} << run << true << 0 << 3307 << 600.0;
     QTest::newRow("help") << QStringList{"--help"} << int(SimulatorOptions::Outcome::Help) << false << 0 << 0 << 0.0;
@@ -82,13 +82,12 @@ void tst_SimulatorOptions::passwordFromEnvironment()
     qputenv("PLANTSIM_PASSWORD", "from-environment");
     SimulatorOptions options;
     QString message;
-    SimulatorOptions::Parse({QStringLiteral("plantsim"), QStringLiteral("--seed"),
-                             QStringLiteral("18446744073709551615")},
-                            &options, &message);
+    SimulatorOptions::Parse(
+        {QStringLiteral("plantsim"), QStringLiteral("--seed"), QStringLiteral("18446744073709551615")}, &options,
+        &message);
     QCOMPARE(options.password, QStringLiteral("from-environment"));
     QCOMPARE(options.seed, std::optional<quint64>(18446744073709551615ULL));
-    SimulatorOptions::Parse({QStringLiteral("plantsim"), QStringLiteral("--password"),
-                             QStringLiteral("given")},
+    SimulatorOptions::Parse({QStringLiteral("plantsim"), QStringLiteral("--password"), QStringLiteral("given")},
                             &options, &message);
     QCOMPARE(options.password, QStringLiteral("given"));
     qunsetenv("PLANTSIM_PASSWORD");
@@ -98,7 +97,7 @@ void tst_SimulatorOptions::simulatedTimeRunsFaster()
 {
     const SimClock clock(kEnd, 600);
     QCOMPARE(clock.At(0), kEnd);
-    QCOMPARE(clock.At(100), kEnd.addSecs(60));        // a tenth of a second: one minute
+    QCOMPARE(clock.At(100), kEnd.addSecs(60));   // a tenth of a second: one minute
     QCOMPARE(clock.At(6000), kEnd.addSecs(3600));
     const SimClock real(kEnd, 1);
     QCOMPARE(real.At(1500), kEnd.addMSecs(1500));

@@ -51,8 +51,7 @@ private:
     {
         store.SetRootDir(m_root->path() + QStringLiteral("/data"));
         store.SetTableName(QStringLiteral("Den"));
-        store.SetFieldList({QStringLiteral("RecordTime"), QStringLiteral("Density"),
-                            QStringLiteral("Level")});
+        store.SetFieldList({QStringLiteral("RecordTime"), QStringLiteral("Density"), QStringLiteral("Level")});
     }
     QString DayFolder() const { return m_root->path() + QStringLiteral("/data/2009_01_07.NLD"); }
     QString HourFile() const { return DayFolder() + QStringLiteral("/Den07.NLD"); }
@@ -124,10 +123,9 @@ private slots:
 
         store.SetActive(true);
         QCOMPARE(store.GetRecordCount(), 3);
-        QCOMPARE(store.RecordList(),
-                 QStringList({TIniDataSet::TimeText(Moment(2009, 1, 7, 7, 15)),
-                              TIniDataSet::TimeText(Moment(2009, 1, 7, 7, 16)),
-                              TIniDataSet::TimeText(Moment(2009, 1, 7, 8, 0))}));
+        QCOMPARE(store.RecordList(), QStringList({TIniDataSet::TimeText(Moment(2009, 1, 7, 7, 15)),
+                                                  TIniDataSet::TimeText(Moment(2009, 1, 7, 7, 16)),
+                                                  TIniDataSet::TimeText(Moment(2009, 1, 7, 8, 0))}));
     }
 
     void layoutWithoutDayFoldersOrHourFiles()
@@ -142,8 +140,7 @@ private slots:
         QVERIFY(store.Append(t));
         store.SetActive(false);
         // Another table's file in the same folder is not taken for this table's records.
-        WriteText(m_root->path() + QStringLiteral("/data/Other.NLD"),
-                  "[Header]\nRecordCount=1\nR0=39821.5\n");
+        WriteText(m_root->path() + QStringLiteral("/data/Other.NLD"), "[Header]\nRecordCount=1\nR0=39821.5\n");
         store.SetActive(true);
         QCOMPARE(store.RecordList(), QStringList({TIniDataSet::TimeText(t)}));
     }
@@ -177,15 +174,13 @@ private slots:
         // A record of the 7th misfiled in the 8th's folder shows whether that folder is
         // opened: the range must not look into it.
         WriteText(m_root->path() + QStringLiteral("/data/2009_01_08.NLD/Den12.NLD"),
-                  "[Header]\nRecordCount=1\nR0=" + TIniDataSet::TimeText(Moment(2009, 1, 7, 12, 0)).toUtf8()
-                      + "\n");
+                  "[Header]\nRecordCount=1\nR0=" + TIniDataSet::TimeText(Moment(2009, 1, 7, 12, 0)).toUtf8() + "\n");
         TIniDataSet store;
         Configure(store);
         QVERIFY(store.SetRange(Moment(2009, 1, 7, 0, 0), Moment(2009, 1, 7, 23, 59, 59)));
         QVERIFY(store.GetActive());
-        QCOMPARE(store.RecordList(),
-                 QStringList({TIniDataSet::TimeText(Moment(2009, 1, 7, 7, 15)),
-                              TIniDataSet::TimeText(Moment(2009, 1, 7, 23, 59, 59))}));
+        QCOMPARE(store.RecordList(), QStringList({TIniDataSet::TimeText(Moment(2009, 1, 7, 7, 15)),
+                                                  TIniDataSet::TimeText(Moment(2009, 1, 7, 23, 59, 59))}));
         QVERIFY(!store.Append(Moment(2009, 1, 8, 0, 0)));
 
         // Inside a range the record is located by the binary search of its file.
@@ -222,8 +217,8 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("expected");
-        const QList<QPair<const char *, QLocale>> locales{
-            {"point", QLocale::c()}, {"comma", QLocale(QLocale::Russian, QLocale::Russia)}};
+        const QList<QPair<const char *, QLocale>> locales{{"point", QLocale::c()},
+                                                          {"comma", QLocale(QLocale::Russian, QLocale::Russia)}};
         for (const auto &[name, locale] : locales) {
             QTest::addRow("%s: 39820,5", name) << locale << "39820,5" << 39820.5;
             QTest::addRow("%s: 39820.5", name) << locale << "39820.5" << 39820.5;
@@ -324,11 +319,9 @@ private slots:
         QCOMPARE(store.FieldByName("F")->GetAsFloat(), 3.1415927);
         QCOMPARE(store.FieldByName("I")->GetAsInteger(), -42);
         QCOMPARE(store.FieldByName("B")->GetAsBool(), true);
-        QCOMPARE(store.FieldByName("D")->GetAsDateTime(),
-                 TIniDataSet::StringToDouble(TIniDataSet::TimeText(stamp)));
+        QCOMPARE(store.FieldByName("D")->GetAsDateTime(), TIniDataSet::StringToDouble(TIniDataSet::TimeText(stamp)));
         QCOMPARE(store.FieldByName("S")->GetAsString(), QStringLiteral("ok"));
-        QCOMPARE(store.FieldByName("RecordTime")->GetAsString(),
-                 TIniDataSet::TimeText(Moment(2009, 1, 7, 7, 15)));
+        QCOMPARE(store.FieldByName("RecordTime")->GetAsString(), TIniDataSet::TimeText(Moment(2009, 1, 7, 7, 15)));
         QVERIFY(!store.FieldByName("Missing"));
     }
 
@@ -351,13 +344,34 @@ private slots:
         QTest::addColumn<QString>("tableName");
         QTest::addColumn<QString>("fileExt");
         QTest::addColumn<QString>("message");
-        QTest::newRow("table with ..") << "data" << "../Den" << ".NLD" << "Invalid TableName!";
-        QTest::newRow("table with separator") << "data" << "sub/Den" << ".NLD" << "Invalid TableName!";
-        QTest::newRow("table with backslash") << "data" << "..\\Den" << ".NLD" << "Invalid TableName!";
-        QTest::newRow("table is ..") << "data" << ".." << ".NLD" << "Invalid TableName!";
-        QTest::newRow("extension with separator") << "data" << "Den" << "/../../x" << "Invalid FileExt!";
-        QTest::newRow("root climbing out") << "data/../../outside" << "Den" << ".NLD" << "Invalid RootDir!";
-        QTest::newRow("root with backslash ..") << "data\\..\\..\\outside" << "Den" << ".NLD" << "Invalid RootDir!";
+        QTest::newRow("table with ..") << "data"
+                                       << "../Den"
+                                       << ".NLD"
+                                       << "Invalid TableName!";
+        QTest::newRow("table with separator") << "data"
+                                              << "sub/Den"
+                                              << ".NLD"
+                                              << "Invalid TableName!";
+        QTest::newRow("table with backslash") << "data"
+                                              << "..\\Den"
+                                              << ".NLD"
+                                              << "Invalid TableName!";
+        QTest::newRow("table is ..") << "data"
+                                     << ".."
+                                     << ".NLD"
+                                     << "Invalid TableName!";
+        QTest::newRow("extension with separator") << "data"
+                                                  << "Den"
+                                                  << "/../../x"
+                                                  << "Invalid FileExt!";
+        QTest::newRow("root climbing out") << "data/../../outside"
+                                           << "Den"
+                                           << ".NLD"
+                                           << "Invalid RootDir!";
+        QTest::newRow("root with backslash ..") << "data\\..\\..\\outside"
+                                                << "Den"
+                                                << ".NLD"
+                                                << "Invalid RootDir!";
     }
 
     void unsafeNamesCannotLeaveTheRoot()
@@ -394,8 +408,7 @@ private slots:
         open.SetActive(false);
 
         QCOMPARE(QDir(sandbox).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"inner"});
-        QCOMPARE(QDir(m_root->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList{"sandbox"});
+        QCOMPARE(QDir(m_root->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"sandbox"});
     }
 
     void fieldListOverFiftyNamesIsRefused()
@@ -418,7 +431,7 @@ private slots:
     void damagedHourFile_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<int>("listed");      // records the scan lists
+        QTest::addColumn<int>("listed");          // records the scan lists
         QTest::addColumn<QString>("appendKey");   // header key the next append takes, if any
         const QByteArray r0 = "R0=39820.30\n";
         const QByteArray r1 = "R1=39820.31\n";
@@ -428,7 +441,8 @@ private slots:
         QTest::newRow("count not a number") << "[Header]\nRecordCount=zwei\n" + r0 + r1 << 0 << "R2";
         QTest::newRow("count negative") << "[Header]\nRecordCount=-5\n" + r0 << 0 << "R1";
         QTest::newRow("count huge") << "[Header]\nRecordCount=2147483647\n" + r0 + r1 << 2 << "R2";
-        QTest::newRow("last index taken") << QByteArray("[Header]\nRecordCount=2147483647\nR2147483646=39820.30\n") << 1 << "";
+        QTest::newRow("last index taken")
+            << QByteArray("[Header]\nRecordCount=2147483647\nR2147483646=39820.30\n") << 1 << "";
         QTest::newRow("count too small") << "[Header]\nRecordCount=1\n" + r0 + r1 << 1 << "R2";
         QTest::newRow("time not a number") << QByteArray("[Header]\nRecordCount=2\nR0=abc\n") + r1 << 1 << "R2";
         QTest::newRow("hole in header") << "[Header]\nRecordCount=3\n" + r0 + "R2=39820.32\n" << 2 << "R3";
@@ -560,21 +574,36 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("stored");   // the text after "Density=" in the file
-        QTest::newRow("number") << "1450,5" << "1450,5";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("equals signs") << "a=b=c" << "a=b=c";
-        QTest::newRow("brackets") << "[R0]" << "[R0]";
-        QTest::newRow("backslash and quote inside") << "C:\\new \"x\" y" << "C:\\new \"x\" y";
-        QTest::newRow("cyrillic") << "Плотность ✓" << "Плотность ✓";
-        QTest::newRow("line break") << "a\nb" << "\"a\\nb\"";
-        QTest::newRow("windows line break") << "a\r\nb" << "\"a\\r\\nb\"";
-        QTest::newRow("a section in a value") << "x\n[R5]\nDensity=y" << "\"x\\n[R5]\\nDensity=y\"";
-        QTest::newRow("blanks around") << "  a b  " << "\"  a b  \"";
-        QTest::newRow("only blanks") << " " << "\" \"";
-        QTest::newRow("tab at the end") << "a\t" << "\"a\t\"";
-        QTest::newRow("no-break space first") << "\u00A0a" << "\"\u00A0a\"";
-        QTest::newRow("quoted value") << "\"q\"" << "\"\"q\"\"";
-        QTest::newRow("backslash and break") << "C:\\n\n" << "\"C:\\\\n\\n\"";
+        QTest::newRow("number") << "1450,5"
+                                << "1450,5";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("equals signs") << "a=b=c"
+                                      << "a=b=c";
+        QTest::newRow("brackets") << "[R0]"
+                                  << "[R0]";
+        QTest::newRow("backslash and quote inside") << "C:\\new \"x\" y"
+                                                    << "C:\\new \"x\" y";
+        QTest::newRow("cyrillic") << "Плотность ✓"
+                                  << "Плотность ✓";
+        QTest::newRow("line break") << "a\nb"
+                                    << "\"a\\nb\"";
+        QTest::newRow("windows line break") << "a\r\nb"
+                                            << "\"a\\r\\nb\"";
+        QTest::newRow("a section in a value") << "x\n[R5]\nDensity=y"
+                                              << "\"x\\n[R5]\\nDensity=y\"";
+        QTest::newRow("blanks around") << "  a b  "
+                                       << "\"  a b  \"";
+        QTest::newRow("only blanks") << " "
+                                     << "\" \"";
+        QTest::newRow("tab at the end") << "a\t"
+                                        << "\"a\t\"";
+        QTest::newRow("no-break space first") << "\u00A0a"
+                                              << "\"\u00A0a\"";
+        QTest::newRow("quoted value") << "\"q\""
+                                      << "\"\"q\"\"";
+        QTest::newRow("backslash and break") << "C:\\n\n"
+                                             << "\"C:\\\\n\\n\"";
     }
     void valuesRoundTrip()
     {

@@ -102,4 +102,4 @@ inline QString CellText(const QAbstractItemView &view, int row, int column)
     return delegate ? delegate->displayText(index.data(), view.locale()) : index.data().toString();
 }
 
-} // namespace ReportTesting
+}   // namespace ReportTesting

@@ -41,7 +41,8 @@ QStringList Moments(TFormBaseView &window)
 {
     QStringList moments;
     for (int row = 0; row < window.Grid().model()->rowCount(); ++row)
-        moments.append(window.Grid().model()->index(row, 0).data().toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        moments.append(
+            window.Grid().model()->index(row, 0).data().toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     return moments;
 }
 
@@ -75,14 +76,17 @@ void tst_BaseView::bounds_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("end moment included, a second later not")
-        << "2009-01-07 00:00:00" << "2009-01-07 12:00:00"
+        << "2009-01-07 00:00:00"
+        << "2009-01-07 12:00:00"
         << QStringList{"2009-01-07 00:00:00", "2009-01-07 11:58:59", "2009-01-07 11:59:00", "2009-01-07 12:00:00"};
     QTest::newRow("start moment included, a second earlier not")
-        << "2009-01-07 11:59:00" << "2009-01-07 23:59:59"
-        << QStringList{"2009-01-07 11:59:00", "2009-01-07 12:00:00", "2009-01-07 12:00:01"};
-    QTest::newRow("reversed period is empty") << "2009-01-07 12:00:00" << "2009-01-07 00:00:00" << QStringList{};
+        << "2009-01-07 11:59:00"
+        << "2009-01-07 23:59:59" << QStringList{"2009-01-07 11:59:00", "2009-01-07 12:00:00", "2009-01-07 12:00:01"};
+    QTest::newRow("reversed period is empty") << "2009-01-07 12:00:00"
+                                              << "2009-01-07 00:00:00" << QStringList{};
     QTest::newRow("several days in time order")
-        << "2009-01-06 00:00:00" << "2009-01-08 23:59:59"
+        << "2009-01-06 00:00:00"
+        << "2009-01-08 23:59:59"
         << QStringList{"2009-01-06 23:59:59", "2009-01-07 00:00:00", "2009-01-07 11:58:59", "2009-01-07 11:59:00",
                        "2009-01-07 12:00:00", "2009-01-07 12:00:01", "2009-01-08 00:00:00"};
 }
@@ -93,9 +97,9 @@ void tst_BaseView::bounds()
     QFETCH(QString, to);
     QFETCH(QStringList, expected);
     // Inserted out of time order on purpose.
-    for (const char *moment : {"2009-01-08 00:00:00", "2009-01-07 12:00:01", "2009-01-07 12:00:00",
-                               "2009-01-06 23:59:59", "2009-01-07 00:00:00", "2009-01-07 11:59:00",
-                               "2009-01-07 11:58:59"})
+    for (const char *moment :
+         {"2009-01-08 00:00:00", "2009-01-07 12:00:01", "2009-01-07 12:00:00", "2009-01-06 23:59:59",
+          "2009-01-07 00:00:00", "2009-01-07 11:59:00", "2009-01-07 11:58:59"})
         InsertRow(QLatin1String(moment));
 
     TFormBaseView window(m_database.Gateway());
@@ -133,10 +137,10 @@ void tst_BaseView::columnsAndFormats()
     window.Load();
     QVERIFY(ReportTesting::Settled(window));
 
-    const QStringList titles{"Дата, время", "PLS", "PLSZ", "URNS", "URNSZ", "URKS", "VODA1", "VODA2",
-                             "DSUS", "TNK1", "BKK1", "RAB", "RN", "G_1T1", "Задания|PLSZ", "Задания|URNSZ"};
-    const QStringList texts{"1 456.0", "1 450.0", "62.3", "60.0", "71.5", "12.3", "0.0", "47.5",
-                            "1 234.5", "1", "1", "-1", "3.3", "1 460.0", ""};
+    const QStringList titles{"Дата, время", "PLS",  "PLSZ", "URNS", "URNSZ", "URKS",  "VODA1",        "VODA2",
+                             "DSUS",        "TNK1", "BKK1", "RAB",  "RN",    "G_1T1", "Задания|PLSZ", "Задания|URNSZ"};
+    const QStringList texts{"1 456.0", "1 450.0", "62.3", "60.0", "71.5", "12.3",    "0.0", "47.5",
+                            "1 234.5", "1",       "1",    "-1",   "3.3",  "1 460.0", ""};
     const QList<int> widths{170, 80, 80, 65, 65, 65, 65, 65, 65, 80, 55, 55, 55, 70, 80, 80};
     ReportGrid &grid = window.Grid();
     QCOMPARE(grid.model()->columnCount(), 16);

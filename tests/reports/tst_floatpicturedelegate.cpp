@@ -59,8 +59,7 @@ void tst_FloatPictureDelegate::moment()
 {
     const FloatPictureDelegate delegate{QString()};
     const QDateTime moment(QDate(2009, 1, 7), QTime(7, 5, 9));
-    QCOMPARE(delegate.displayText(moment, QLocale(QStringLiteral("ru_RU"))),
-             QStringLiteral("07.01.2009 07:05:09"));
+    QCOMPARE(delegate.displayText(moment, QLocale(QStringLiteral("ru_RU"))), QStringLiteral("07.01.2009 07:05:09"));
 }
 
 QTEST_MAIN(tst_FloatPictureDelegate)

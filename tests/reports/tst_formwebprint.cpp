@@ -4,6 +4,7 @@
 #include "reports/formwebprint.h"
 #include "reports/templatefiller.h"
 
+#include "reports/reportview.h"
 #include <QAbstractButton>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -11,7 +12,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include "reports/reportview.h"
 #include <QtTest>
 
 // The report print window: template filling, the rotating output file in the temporary
@@ -127,25 +127,21 @@ void tst_FormWebPrint::substitute_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("each key once") << "<h1>QRLabelTitle</h1><p>QRLabelDate</p>"
-                                   << QStringList{"QRLabelTitle", "QRLabelDate"}
-                                   << QStringList{"Графики", "12.03.2024"}
+                                   << QStringList{"QRLabelTitle", "QRLabelDate"} << QStringList{"Графики", "12.03.2024"}
                                    << "<h1>Графики</h1><p>12.03.2024</p>";
-    QTest::newRow("only the first occurrence") << "QRLabelTitle and QRLabelTitle"
-                                               << QStringList{"QRLabelTitle"} << QStringList{"T"}
-                                               << "T and QRLabelTitle";
+    QTest::newRow("only the first occurrence")
+        << "QRLabelTitle and QRLabelTitle" << QStringList{"QRLabelTitle"} << QStringList{"T"} << "T and QRLabelTitle";
     QTest::newRow("value holding a later key")
         << "<h1>QRLabelTitle</h1><p>QRLabelDate</p>" << QStringList{"QRLabelTitle", "QRLabelDate"}
         << QStringList{"Title QRLabelDate", "01.01.2024"} << "<h1>Title 01.01.2024</h1><p>QRLabelDate</p>";
     QTest::newRow("value holding an earlier key is left alone")
         << "A B" << QStringList{"A", "B"} << QStringList{"x", "A"} << "x A";
-    QTest::newRow("keys are case-sensitive") << "pic1.bmp pic1.BMP" << QStringList{"pic1.BMP"}
-                                             << QStringList{"/tmp/pic0.bmp"} << "pic1.bmp /tmp/pic0.bmp";
-    QTest::newRow("key missing from the text") << "abc" << QStringList{"LabelName3"}
-                                               << QStringList{"x"} << "abc";
+    QTest::newRow("keys are case-sensitive")
+        << "pic1.bmp pic1.BMP" << QStringList{"pic1.BMP"} << QStringList{"/tmp/pic0.bmp"} << "pic1.bmp /tmp/pic0.bmp";
+    QTest::newRow("key missing from the text") << "abc" << QStringList{"LabelName3"} << QStringList{"x"} << "abc";
     QTest::newRow("key over a line break of the joined text")
         << "pic\r\n1.BMP" << QStringList{"pic\r\n1"} << QStringList{"P"} << "P.BMP";
-    QTest::newRow("lists of different lengths") << "A B" << QStringList{"A", "B"}
-                                                << QStringList{"x"} << "A B";
+    QTest::newRow("lists of different lengths") << "A B" << QStringList{"A", "B"} << QStringList{"x"} << "A B";
     QTest::newRow("empty lists") << "A" << QStringList() << QStringList() << "A";
     QTest::newRow("empty key skipped") << "A" << QStringList{"", "A"} << QStringList{"x", "y"} << "y";
 }
@@ -249,8 +245,8 @@ void tst_FormWebPrint::tempDirWithOrWithoutSeparator()
 void tst_FormWebPrint::valuesCannotBreakTheHtml()
 {
     TFormWebPrint window;
-    const QString path = WriteTemplate(QStringLiteral(
-        "<p>QRLabelTitle</p><p title='QRLabelDate'>end</p><img src=\"pic1.BMP\"><p>after</p>"));
+    const QString path = WriteTemplate(
+        QStringLiteral("<p>QRLabelTitle</p><p title='QRLabelDate'>end</p><img src=\"pic1.BMP\"><p>after</p>"));
     const QString hostile = QStringLiteral("<b>A & B</b> \"q\" 'a'");
     QVERIFY(window.PrintFromTemplate(path, {"QRLabelTitle", "QRLabelDate", "pic1.BMP"},
                                      {hostile, "x' onload='y", "/tmp/a\" alt=\"z"}));
@@ -354,13 +350,12 @@ void tst_FormWebPrint::defaultTemplates_data()
 
     QTest::newRow("PrintWeb1") << "PrintWeb1.html" << QStringList{"QRLabelTitle", "QRLabelDate", "pic1.BMP"}
                                << int(QPageLayout::Landscape);
-    QTest::newRow("PrintWeb2") << "PrintWeb2.html"
-                               << QStringList{"QRLabelTitle", "QRLabelDate", "LabelName1", "LabelName2",
-                                              "pic1.BMP", "pic2.BMP"}
+    QTest::newRow("PrintWeb2") << "PrintWeb2.html" << QStringList{"QRLabelTitle", "QRLabelDate", "LabelName1",
+                                                                  "LabelName2",   "pic1.BMP",    "pic2.BMP"}
                                << int(QPageLayout::Landscape);
     QTest::newRow("PrintWeb3") << "PrintWeb3.html"
                                << QStringList{"QRLabelTitle", "QRLabelDate", "LabelName1", "LabelName2",
-                                              "LabelName3", "pic1.BMP", "pic2.BMP", "pic3.BMP"}
+                                              "LabelName3",   "pic1.BMP",    "pic2.BMP",   "pic3.BMP"}
                                << int(QPageLayout::Portrait);
 }
 
@@ -410,7 +405,9 @@ void tst_FormWebPrint::installKeepsExistingTemplates()
     own.close();
 
     ClientSettings().TemplateDir = folder + "/";
-    { TFormWebPrint window; }
+    {
+        TFormWebPrint window;
+    }
     QCOMPARE(ReadFile(folder + "/PrintWeb2.html"), QStringLiteral("own template"));
     QVERIFY(QFileInfo(folder + "/PrintWeb1.html").isWritable());
     QVERIFY(QFileInfo::exists(folder + "/PrintWeb3.html"));

@@ -32,9 +32,12 @@ QString Describe(const GridTitleLayout &layout)
 {
     QStringList cells;
     for (const GridTitleLayout::Cell &cell : layout.Cells())
-        cells.append(QStringLiteral("%1@%2+%3%4").arg(cell.text).arg(cell.rect.x()).arg(cell.rect.width())
-                         .arg(cell.rect.top() == 0 ? (cell.rect.height() == layout.Height() ? "full" : "band")
-                                                   : "low"));
+        cells.append(
+            QStringLiteral("%1@%2+%3%4")
+                .arg(cell.text)
+                .arg(cell.rect.x())
+                .arg(cell.rect.width())
+                .arg(cell.rect.top() == 0 ? (cell.rect.height() == layout.Height() ? "full" : "band") : "low"));
     return cells.join(QLatin1Char(' '));
 }
 

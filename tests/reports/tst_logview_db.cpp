@@ -42,7 +42,9 @@ namespace {
 void InsertLog(const QString &moment, const QString &text, int npp = 0)
 {
     TestDatabase::Exec(QStringLiteral("insert into control_log (RecMoment, NPP, MessageText) values ('%1', %2, '%3')")
-                           .arg(moment).arg(npp).arg(text));
+                           .arg(moment)
+                           .arg(npp)
+                           .arg(text));
 }
 
 QStringList Messages(TFormLogView &window)
@@ -117,14 +119,18 @@ void tst_LogView::periodByShift_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
 
-    QTest::newRow("first shift") << 7 << QString() << 0 << 1 << "2009-01-07 07:00:00" << "2009-01-07 18:59:59";
-    QTest::newRow("second shift") << 7 << QString() << 1 << 2 << "2009-01-07 19:00:00" << "2009-01-08 06:59:59";
-    QTest::newRow("both shifts") << 7 << QString() << 2 << 3 << "2009-01-07 07:00:00" << "2009-01-08 06:59:59";
+    QTest::newRow("first shift") << 7 << QString() << 0 << 1 << "2009-01-07 07:00:00"
+                                 << "2009-01-07 18:59:59";
+    QTest::newRow("second shift") << 7 << QString() << 1 << 2 << "2009-01-07 19:00:00"
+                                  << "2009-01-08 06:59:59";
+    QTest::newRow("both shifts") << 7 << QString() << 2 << 3 << "2009-01-07 07:00:00"
+                                 << "2009-01-08 06:59:59";
     QTest::newRow("typed text") << 7 << QStringLiteral("ночь") << -1 << 0 << "2009-01-07 07:00:00"
                                 << "2009-01-08 06:59:59";
     QTest::newRow("typed item text") << 7 << QStringLiteral("Смена №2") << -1 << 2 << "2009-01-07 19:00:00"
                                      << "2009-01-08 06:59:59";
-    QTest::newRow("shift day from 8") << 8 << QString() << 0 << 1 << "2009-01-07 08:00:00" << "2009-01-07 19:59:59";
+    QTest::newRow("shift day from 8") << 8 << QString() << 0 << 1 << "2009-01-07 08:00:00"
+                                      << "2009-01-07 19:59:59";
 }
 
 void tst_LogView::periodByShift()

@@ -49,8 +49,8 @@ void tst_ReportScreenshots::initTestCase()
     simulator.setProcessChannelMode(QProcess::ForwardedChannels);
     simulator.start(QLatin1String(kSimulator),
                     {QStringLiteral("--host"), TestDatabase::Host(), QStringLiteral("--port"),
-                     QString::number(TestDatabase::Port()), QStringLiteral("--backfill-days"),
-                     QStringLiteral("14"), QStringLiteral("--seed"), QStringLiteral("5")});
+                     QString::number(TestDatabase::Port()), QStringLiteral("--backfill-days"), QStringLiteral("14"),
+                     QStringLiteral("--seed"), QStringLiteral("5")});
     QVERIFY(simulator.waitForFinished(120000) && simulator.exitCode() == 0);
     QVERIFY(TestDatabase::OpenGateway(m_gateway));
     m_day = QDateTime::currentDateTime().addSecs(-7 * 3600).date().addDays(-1);

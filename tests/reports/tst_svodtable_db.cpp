@@ -41,7 +41,11 @@ void InsertMinutes(const QString &start, int count, int rab, int rn, double g)
         return;
     TestDatabase::Exec(QStringLiteral("insert into pu_data (RecMoment, RAB, RN, G_1T1) "
                                       "select '%1' + interval seq minute, %2, %3, %4 from seq_0_to_%5")
-                           .arg(start).arg(rab).arg(rn).arg(g).arg(count - 1));
+                           .arg(start)
+                           .arg(rab)
+                           .arg(rn)
+                           .arg(g)
+                           .arg(count - 1));
 }
 
 QStringList Column(const TFormSvodTable &window, int column)
@@ -88,14 +92,11 @@ void tst_SvodTable::intervals_data()
     QTest::addColumn<QStringList>("tonnes");
 
     // The rows sit on the interval bounds; G_1T1 = 2^k tells which rows each sum took.
-    QTest::newRow("defaults") << QDate(2009, 1, 7) << 0
-                              << QStringList{"00:02", "00:02", "00:04", "00:06"}
+    QTest::newRow("defaults") << QDate(2009, 1, 7) << 0 << QStringList{"00:02", "00:02", "00:04", "00:06"}
                               << QStringList{"2.40", "9.60", "12.00", "12.60"};
-    QTest::newRow("one day earlier") << QDate(2009, 1, 7) << -1
-                                     << QStringList{"00:00", "00:01", "00:01", "00:03"}
+    QTest::newRow("one day earlier") << QDate(2009, 1, 7) << -1 << QStringList{"00:00", "00:01", "00:01", "00:03"}
                                      << QStringList{"0.00", "0.40", "0.40", "0.70"};
-    QTest::newRow("first of the month") << QDate(2009, 1, 1) << 0
-                                        << QStringList{"00:01", "00:00", "00:01", "00:01"}
+    QTest::newRow("first of the month") << QDate(2009, 1, 1) << 0 << QStringList{"00:01", "00:00", "00:01", "00:01"}
                                         << QStringList{"0.20", "0.00", "0.20", "0.20"};
 }
 
@@ -111,7 +112,8 @@ void tst_SvodTable::intervals()
                               "2009-01-08 06:59:59", "2009-01-08 07:00:00"};
     for (qsizetype k = 0; k < moments.size(); ++k)
         TestDatabase::Exec(QStringLiteral("insert into pu_data (RecMoment, RAB, RN, G_1T1) values ('%1', 1, 1, %2)")
-                               .arg(moments[k]).arg(1 << k));
+                               .arg(moments[k])
+                               .arg(1 << k));
     ClientSettings().DateIncrement = dateIncrement;
     TFormSvodTable window(m_database.Gateway());
     window.SetDay(day);
@@ -134,16 +136,16 @@ void tst_SvodTable::hoursAndTonnes_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("expected");   // C1, C2, C3, C4
 
-    QTest::newRow("61 minutes under load") << "2009-01-07 07:00:00" << 61 << 1 << 1 << 1.0 << 0
-                                           << QStringList{"01:01", "00:00", "01:01", "6.10"};
+    QTest::newRow("61 minutes under load")
+        << "2009-01-07 07:00:00" << 61 << 1 << 1 << 1.0 << 0 << QStringList{"01:01", "00:00", "01:01", "6.10"};
     QTest::newRow("no rows") << "2009-01-07 07:00:00" << 0 << 1 << 1 << 1.0 << 0
                              << QStringList{"00:00", "00:00", "00:00", "0.00"};
-    QTest::newRow("running without load") << "2009-01-07 19:00:00" << 45 << 1 << 0 << 2.0 << 1
-                                          << QStringList{"00:00", "00:45", "00:45", "9.00"};
+    QTest::newRow("running without load")
+        << "2009-01-07 19:00:00" << 45 << 1 << 0 << 2.0 << 1 << QStringList{"00:00", "00:45", "00:45", "9.00"};
     QTest::newRow("negative load sign") << "2009-01-07 19:00:00" << 3 << 1 << -1 << 2.0 << 1
                                         << QStringList{"00:00", "00:03", "00:03", "0.60"};
-    QTest::newRow("stopped: no time, coal still weighed") << "2009-01-07 07:00:00" << 10 << 0 << 1 << 10.0 << 2
-                                                          << QStringList{"00:00", "00:00", "00:00", "10.00"};
+    QTest::newRow("stopped: no time, coal still weighed")
+        << "2009-01-07 07:00:00" << 10 << 0 << 1 << 10.0 << 2 << QStringList{"00:00", "00:00", "00:00", "10.00"};
     QTest::newRow("6000 minutes in the month") << "2009-01-01 07:00:00" << 6000 << 1 << -1 << 25.0 << 3
                                                << QStringList{"00:00", "100:00", "100:00", "15 000.00"};
 }
@@ -183,7 +185,7 @@ void tst_SvodTable::timerRule()
         return ReportTesting::Settled(window) ? reloads.count() : -1;
     };
 
-    QCOMPARE(tick(0), 1);    // requested at creation
+    QCOMPARE(tick(0), 1);   // requested at creation
     QCOMPARE(window.PeriodStart(), QDateTime(QDate(2009, 1, 1), QTime(7, 0)));
     QCOMPARE(window.PeriodEnd(), QDateTime(QDate(2009, 1, 8), QTime(6, 59, 59)));
     QCOMPARE(tick(45), 2);   // the second tick
@@ -191,7 +193,7 @@ void tst_SvodTable::timerRule()
     QCOMPARE(tick(45), 3);   // 90 s, inside the interval
     QCOMPARE(tick(45), 3);
     now = QDateTime(QDate(2009, 1, 8), QTime(7, 0));
-    QCOMPARE(tick(0), 3);    // the interval lies in the past
+    QCOMPARE(tick(0), 3);   // the interval lies in the past
     QCOMPARE(tick(600), 3);
 }
 

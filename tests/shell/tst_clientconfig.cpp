@@ -62,16 +62,28 @@ private slots:
         }
     }
 
-    void everyScramblingDiffers()
-    {
-        QVERIFY(Scramble("pass") != Scramble("pass"));
-    }
+    void everyScramblingDiffers() { QVERIFY(Scramble("pass") != Scramble("pass")); }
 
     void unscrambleKnownLayout()
     {
         // With the key equal to the hex alphabet the body is plain hex: noise byte,
         // 16 seeds (k[1] = 0x10), then the pair (row 0x11 -> k[1], index 0x31).
-        const QString seeds = "00" "10" "00" "00" "00" "00" "00" "00" "00" "00" "00" "00" "00" "00" "00" "00";
+        const QString seeds = "00"
+                              "10"
+                              "00"
+                              "00"
+                              "00"
+                              "00"
+                              "00"
+                              "00"
+                              "00"
+                              "00"
+                              "00"
+                              "00"
+                              "00"
+                              "00"
+                              "00"
+                              "00";
         const QString text = "7F" + seeds + "1131" + "0123456789ABCDEF";
         QCOMPARE(Unscramble(text).value(), QByteArray(1, char(0x41)));
     }
@@ -111,10 +123,12 @@ private slots:
         QVERIFY(QDir(settings.TemplateDir).exists());
         ClientConfig::SaveConfig(settings, path);
         IniFile ini(path);
-        QCOMPARE(ini.ReadSection("main"), QStringList({"Caption", "FirstChangeStart", "DateIncrement", "ShutdownOnExit"}));
+        QCOMPARE(ini.ReadSection("main"),
+                 QStringList({"Caption", "FirstChangeStart", "DateIncrement", "ShutdownOnExit"}));
         QCOMPARE(ini.ReadSection("MySQL"), QStringList({"Login", "Comp", "Version", "SavePassword", "Password"}));
         QCOMPARE(ini.ReadString("MySQL", "Password", "x"), QString());
-        QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+        QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
     }
 
     void storedPasswordIgnoredWithoutSavePassword()
@@ -200,21 +214,22 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, hidden);
         WriteText("shared.INI", text);
-        const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        const QFileDevice::Permissions shared =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
         QVERIFY(QFile::setPermissions(Path("shared.INI"), shared));
         TClientSettings settings;
         ClientConfig::LoadConfig(settings, Path("shared.INI"), {});
         const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
-        QCOMPARE(QFile::permissions(Path("shared.INI")) & others,
-                 hidden ? QFileDevice::Permissions() : others);
+        QCOMPARE(QFile::permissions(Path("shared.INI")) & others, hidden ? QFileDevice::Permissions() : others);
     }
 
     void damagedFilesGiveDefaults_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("binary") << QByteArray("\x7f" "ELF\x00\x01\x02\xff\xfe[main\x00]=\n", 16);
+        QTest::newRow("binary") << QByteArray("\x7f"
+                                              "ELF\x00\x01\x02\xff\xfe[main\x00]=\n",
+                                              16);
         QTest::newRow("truncated") << QByteArray("[main]\nFirstChangeStart=");
         QTest::newRow("words for numbers") << QByteArray("[main]\nFirstChangeStart=seven\nShutdownOnExit=yes\n");
     }
@@ -235,9 +250,9 @@ private slots:
                                 "[AdvLabels]\nFontSize=12\n");
         TColorSets colors;
         ClientConfig::LoadColorSets(colors, Path("colors.INI"));
-        QCOMPARE(colors.OnColors[2], 0x00FF00);           // lime for the process water
-        QCOMPARE(colors.OnColors[3], 65535);              // not a number: stays default...
-        QCOMPARE(colors.OnColors[4], 16711680);           // ...and the set stops there
+        QCOMPARE(colors.OnColors[2], 0x00FF00);   // lime for the process water
+        QCOMPARE(colors.OnColors[3], 65535);      // not a number: stays default...
+        QCOMPARE(colors.OnColors[4], 16711680);   // ...and the set stops there
         QCOMPARE(colors.OffColors[2], 16776960);
         QCOMPARE(colors.LabelFontSize, 12);
         QCOMPARE(colors.LabelFontName, QString("Courier New Cyr"));

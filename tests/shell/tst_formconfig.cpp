@@ -91,13 +91,20 @@ void tst_FormConfig::shiftStartButtons_data()
     const QString dec = QStringLiteral("ButDecDay");
     const QString up = QStringLiteral("ButIncHout");
     const QString down = QStringLiteral("ButDecHour");
-    QTest::newRow("shown as set") << 1 << 7 << QStringList() << "1" << "7:00";
-    QTest::newRow("four days up from 0 stop at 3") << 0 << 7 << QStringList{inc, inc, inc, inc} << "3" << "7:00";
-    QTest::newRow("down at 0 does nothing") << 0 << 7 << QStringList{dec} << "0" << "7:00";
-    QTest::newRow("down from 3") << 3 << 7 << QStringList{dec, dec} << "1" << "7:00";
-    QTest::newRow("23:00 up wraps to 0:00") << 0 << 23 << QStringList{up} << "0" << "0:00";
-    QTest::newRow("0:00 down wraps to 23:00") << 0 << 0 << QStringList{down} << "0" << "23:00";
-    QTest::newRow("7:00 up twice") << 0 << 7 << QStringList{up, up} << "0" << "9:00";
+    QTest::newRow("shown as set") << 1 << 7 << QStringList() << "1"
+                                  << "7:00";
+    QTest::newRow("four days up from 0 stop at 3") << 0 << 7 << QStringList{inc, inc, inc, inc} << "3"
+                                                   << "7:00";
+    QTest::newRow("down at 0 does nothing") << 0 << 7 << QStringList{dec} << "0"
+                                            << "7:00";
+    QTest::newRow("down from 3") << 3 << 7 << QStringList{dec, dec} << "1"
+                                 << "7:00";
+    QTest::newRow("23:00 up wraps to 0:00") << 0 << 23 << QStringList{up} << "0"
+                                            << "0:00";
+    QTest::newRow("0:00 down wraps to 23:00") << 0 << 0 << QStringList{down} << "0"
+                                              << "23:00";
+    QTest::newRow("7:00 up twice") << 0 << 7 << QStringList{up, up} << "0"
+                                   << "9:00";
 }
 
 void tst_FormConfig::shiftStartButtons()
@@ -203,8 +210,10 @@ void tst_FormConfig::swatchesShowTheSets()
     dialog.findChild<QTabWidget *>()->setCurrentIndex(2);
     const QList<TOutField *> swatches = dialog.findChildren<TOutField *>();
     QCOMPARE(swatches.size(), 18);
-    QCOMPARE(dialog.findChild<TOutField *>(QStringLiteral("OutFieldKS1"))->GetBrush()->GetColor(), ColorValues::clPurple);
-    QCOMPARE(dialog.findChild<TOutField *>(QStringLiteral("OutFieldWC0"))->GetBrush()->GetColor(), ColorValues::clMaroon);
+    QCOMPARE(dialog.findChild<TOutField *>(QStringLiteral("OutFieldKS1"))->GetBrush()->GetColor(),
+             ColorValues::clPurple);
+    QCOMPARE(dialog.findChild<TOutField *>(QStringLiteral("OutFieldWC0"))->GetBrush()->GetColor(),
+             ColorValues::clMaroon);
     QCOMPARE(dialog.findChild<TOutField *>(QStringLiteral("OutFieldMX0"))->GetTag(), 61);
     QCOMPARE(dialog.findChild<TOutField *>(QStringLiteral("OutFieldWC1"))->GetTag(), 90);
     for (const TOutField *swatch : swatches) {

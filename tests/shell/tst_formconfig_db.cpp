@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "../reports/reporttesting.h"
 #include "common/messageboxes.h"
 #include "common/programstate.h"
 #include "shell/settings/constantsmodel.h"
 #include "shell/settings/formconfig.h"
-#include "../reports/reporttesting.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -100,8 +100,8 @@ QList<tst_FormConfigDb::Row> tst_FormConfigDb::TableRows()
     QSqlQuery query(QStringLiteral("select ConstName, ConstVal, Comment from setup order by ConstName"),
                     TestDatabase::Admin());
     while (query.next())
-        rows.append({query.value(0).toString(), query.isNull(1) ? QVariant() : query.value(1),
-                     query.value(2).toString()});
+        rows.append(
+            {query.value(0).toString(), query.isNull(1) ? QVariant() : query.value(1), query.value(2).toString()});
     return rows;
 }
 
@@ -206,17 +206,20 @@ void tst_FormConfigDb::refusedInput_data()
     QTest::addColumn<QString>("message");
 
     const int name = TConstantsModel::kName;
-    QTest::newRow("name of 31 characters") << "ALPHA" << name << QString(31, QLatin1Char('N'))
-                                           << "не может быть длиннее 30 символов";
-    QTest::newRow("duplicate name") << "ALPHA" << name << "PLS_MAX" << "«PLS_MAX» уже есть";
-    QTest::newRow("duplicate in other case and blanks") << "ALPHA" << name << " pls_max  " << "уже есть";
-    QTest::newRow("empty name") << "ALPHA" << name << "   " << "не может быть пустым";
+    QTest::newRow("name of 31 characters")
+        << "ALPHA" << name << QString(31, QLatin1Char('N')) << "не может быть длиннее 30 символов";
+    QTest::newRow("duplicate name") << "ALPHA" << name << "PLS_MAX"
+                                    << "«PLS_MAX» уже есть";
+    QTest::newRow("duplicate in other case and blanks") << "ALPHA" << name << " pls_max  "
+                                                        << "уже есть";
+    QTest::newRow("empty name") << "ALPHA" << name << "   "
+                                << "не может быть пустым";
     QTest::newRow("value not a number") << "ALPHA" << int(TConstantsModel::kValue) << "abc"
                                         << "должно быть числом, а не «abc»";
     QTest::newRow("value with two points") << "ALPHA" << int(TConstantsModel::kValue) << "1.2.3"
                                            << "должно быть числом";
-    QTest::newRow("description of 252 characters") << "ALPHA" << int(TConstantsModel::kComment)
-                                                    << QString(252, QLatin1Char('x')) << "длиннее 251";
+    QTest::newRow("description of 252 characters")
+        << "ALPHA" << int(TConstantsModel::kComment) << QString(252, QLatin1Char('x')) << "длиннее 251";
 }
 
 void tst_FormConfigDb::refusedInput()
@@ -270,9 +273,9 @@ void tst_FormConfigDb::serverRefusalKeepsOtherEdits()
     QVERIFY2(m_messages[0].text.startsWith(QStringLiteral("Сервер не принял")), qPrintable(m_messages[0].text));
     const QList<Row> rows = TableRows();
     QCOMPARE(rows.size(), 4);
-    QCOMPARE(rows[0].value.toDouble(), 7.0);                               // written before the refusal
+    QCOMPARE(rows[0].value.toDouble(), 7.0);   // written before the refusal
     QCOMPARE(rows[2], (Row{QStringLiteral("LATE"), 1.0, QStringLiteral("other station")}));
-    QVERIFY(Model()->IsDirty());                                           // the refused insert is kept
+    QVERIFY(Model()->IsDirty());   // the refused insert is kept
     QCOMPARE(Model()->index(Model()->rowCount() - 1, TConstantsModel::kValue).data().toDouble(), 2.0);
 
     // Renamed, the kept row goes through, and the earlier edit is not written twice.
@@ -319,8 +322,8 @@ void tst_FormConfigDb::blankNewRowIsDropped()
 
 void tst_FormConfigDb::anotherStationChangedTheRow_data()
 {
-    QTest::addColumn<bool>("deleted");   // the other station deletes the row, else renames it
-    QTest::addColumn<bool>("deleting");  // this station deletes the row, else changes its value
+    QTest::addColumn<bool>("deleted");    // the other station deletes the row, else renames it
+    QTest::addColumn<bool>("deleting");   // this station deletes the row, else changes its value
     QTest::newRow("renamed, then changed here") << false << false;
     QTest::newRow("renamed, then deleted here") << false << true;
     QTest::newRow("deleted, then changed here") << true << false;
@@ -377,7 +380,9 @@ void tst_FormConfigDb::connectionTest_data()
 
     QTest::newRow("test server") << TestDatabase::HostWithPort() << "Тест подключения"
                                  << "Подключение к серверу успешно установлено.";
-    QTest::newRow("wrong host") << "127.0.0.1:1" << "Ошибка" << "Не удалось подключиться к MySQL серверу.";
+    QTest::newRow("wrong host") << "127.0.0.1:1"
+                                << "Ошибка"
+                                << "Не удалось подключиться к MySQL серверу.";
 }
 
 void tst_FormConfigDb::connectionTest()
@@ -407,9 +412,10 @@ void tst_FormConfigDb::connectionTest()
 // The three pages as the operator sees them, saved as config-*.png in the build folder.
 void tst_FormConfigDb::rendersThePages()
 {
-    TestDatabase::Exec(QStringLiteral("insert into setup values ('URNS_MIN', 20, 'Нижний предел уровня в сборнике НС, %'), "
-                                      "('DSUS_STEP', 2.5, 'Шаг перемещения делителя потока, %'), "
-                                      "('TNK_NOM', 450, 'Номинальная нагрузка на фабрику, т/ч')"));
+    TestDatabase::Exec(
+        QStringLiteral("insert into setup values ('URNS_MIN', 20, 'Нижний предел уровня в сборнике НС, %'), "
+                       "('DSUS_STEP', 2.5, 'Шаг перемещения делителя потока, %'), "
+                       "('TNK_NOM', 450, 'Номинальная нагрузка на фабрику, т/ч')"));
     ClientSettings().Comp = QStringLiteral("192.168.10.5");
     ClientSettings().Login = QStringLiteral("operator");
     ClientSettings().SavePassword = true;

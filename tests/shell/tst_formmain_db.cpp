@@ -2,11 +2,11 @@
 #include "common/colorvalues.h"
 #include "common/messageboxes.h"
 #include "common/programstate.h"
-#include "plantdata/plantgateway.h"
 #include "plantdata/livestate.h"
+#include "plantdata/plantgateway.h"
 #include "shell/clientconfig.h"
-#include "shell/formmain.h"
 #include "shell/forminputnewset.h"
+#include "shell/formmain.h"
 #include "shell/linkindicator.h"
 #include "shell/poweroff.h"
 #include "testdatabase.h"
@@ -28,7 +28,7 @@ class tst_FormMainDb : public QObject
 
 private:
     QStringList m_messages;
-    QString m_typed;                    // what the "operator" types into dialogs
+    QString m_typed;   // what the "operator" types into dialogs
     int m_dialogResult = QDialog::Accepted;
     QMessageBox::StandardButton m_answer = QMessageBox::No;
     QStringList m_powerOffs;
@@ -42,8 +42,8 @@ private:
     static void Heartbeat(int secondsAgo)
     {
         TestDatabase::Exec("delete from last_state");
-        TestDatabase::Exec(QString("insert into last_state (Id, RecMoment) values (1, now() - interval %1 second)")
-                               .arg(secondsAgo));
+        TestDatabase::Exec(
+            QString("insert into last_state (Id, RecMoment) values (1, now() - interval %1 second)").arg(secondsAgo));
     }
     // Waits for the session, then runs one refresh tick by hand (the window's own timer
     // is stopped) and waits for its answer.
@@ -155,14 +155,17 @@ private slots:
         QTest::addColumn<int>("dialogResult");
         QTest::addColumn<QString>("expectedValue");   // empty: nothing written
         QTest::addColumn<bool>("refused");
-        QTest::newRow("comma locale density") << true << true << " 1450,5 " << int(QDialog::Accepted) << "1450.5" << false;
+        QTest::newRow("comma locale density")
+            << true << true << " 1450,5 " << int(QDialog::Accepted) << "1450.5" << false;
         QTest::newRow("comma locale refuses point") << true << true << "1450.5" << int(QDialog::Accepted) << "" << true;
         QTest::newRow("level") << false << false << "55" << int(QDialog::Accepted) << "55" << false;
         QTest::newRow("negative sent unchecked") << false << true << "-3" << int(QDialog::Accepted) << "-3" << false;
         QTest::newRow("empty refused") << false << true << "" << int(QDialog::Accepted) << "" << true;
-        QTest::newRow("words refused") << false << true << "1450; drop table pu_data" << int(QDialog::Accepted) << "" << true;
+        QTest::newRow("words refused") << false << true << "1450; drop table pu_data" << int(QDialog::Accepted) << ""
+                                       << true;
         QTest::newRow("not a finite number") << false << true << "nan" << int(QDialog::Accepted) << "" << true;
-        QTest::newRow("thousands separator refused") << false << true << "1,450" << int(QDialog::Accepted) << "" << true;
+        QTest::newRow("thousands separator refused")
+            << false << true << "1,450" << int(QDialog::Accepted) << "" << true;
         QTest::newRow("cancel") << false << true << "1450" << int(QDialog::Rejected) << "" << false;
     }
     void setPointRequests()
@@ -192,7 +195,8 @@ private slots:
         QTRY_VERIFY(form.statusBar()->currentMessage().endsWith(QStringLiteral("записано.")));
         QVERIFY(m_messages.isEmpty());
         QSqlQuery row(TestDatabase::Admin());
-        QVERIFY(row.exec("select _PLSZ, _URNSZ, UserName, timestampdiff(second, RecMoment, now()) from control_vector"));
+        QVERIFY(
+            row.exec("select _PLSZ, _URNSZ, UserName, timestampdiff(second, RecMoment, now()) from control_vector"));
         QVERIFY(row.next());
         const int valueColumn = density ? 0 : 1;
         QCOMPARE(row.value(valueColumn).toDouble(), expectedValue.toDouble());
@@ -256,9 +260,9 @@ private slots:
         QCOMPARE(form.ShapeLink()->GetFillColor(), ColorValues::clGreen);
 
         QVERIFY(TestDatabase::StopServer());
-        Refresh(form);                      // fails
+        Refresh(form);   // fails
         const int beeps = MessageBoxes::BeepCount();
-        form.TimerRefreshStateTimer();      // the failed refresh beeps
+        form.TimerRefreshStateTimer();   // the failed refresh beeps
         QCOMPARE(MessageBoxes::BeepCount(), beeps + 1);
         QTest::qWait(11500);
         Refresh(form);

@@ -166,9 +166,7 @@ QString FormatDateTimeInput(const QByteArray &data)
 // are taken out of the pieces and values, so that no key can be found across pieces.
 QString PlaceholderInput(const QList<QByteArray> &parts)
 {
-    const auto clean = [](const QByteArray &bytes) {
-        return QString::fromUtf8(bytes).remove(u'\x03').remove(u'\x04');
-    };
+    const auto clean = [](const QByteArray &bytes) { return QString::fromUtf8(bytes).remove(u'\x03').remove(u'\x04'); };
     const QStringList pieces = clean(parts.first()).split(u'\x02');
     QStringList keys, values;
     QString text = pieces.first();
@@ -308,7 +306,8 @@ QString RecordValuesInput(const QByteArray &data)
                     return QStringLiteral("a value %1 refused or taken wrongly").arg(values[i].toHtmlEscaped());
                 stored.append(taken ? values[i] : QString());
                 if (store.GetFieldValByName(fields[i + 1]) != stored.last())
-                    return QStringLiteral("value %1 read back as %2").arg(stored.last(), store.GetFieldValByName(fields[i + 1]));
+                    return QStringLiteral("value %1 read back as %2")
+                        .arg(stored.last(), store.GetFieldValByName(fields[i + 1]));
             }
             written.append(stored);
         }
@@ -343,7 +342,7 @@ const std::map<QString, Target> &AllTargets()
     return targets;
 }
 
-} // namespace
+}   // namespace
 
 namespace FuzzInputs {
 
@@ -363,4 +362,4 @@ QString Run(const QString &target, const QByteArray &data)
     return found->second(data);
 }
 
-} // namespace FuzzInputs
+}   // namespace FuzzInputs

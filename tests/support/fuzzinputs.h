@@ -19,4 +19,4 @@ QStringList Targets();
 // otherwise what went wrong; an unknown target is reported the same way.
 QString Run(const QString &target, const QByteArray &data);
 
-} // namespace FuzzInputs
+}   // namespace FuzzInputs

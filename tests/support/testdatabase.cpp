@@ -81,8 +81,7 @@ void TestDatabase::Exec(const QString &statement)
 {
     QSqlQuery query(Admin());
     if (!query.exec(statement))
-        qFatal("test statement failed: %s\n%s", qPrintable(query.lastError().text()),
-               qPrintable(statement));
+        qFatal("test statement failed: %s\n%s", qPrintable(query.lastError().text()), qPrintable(statement));
 }
 
 void TestDatabase::Reset()

@@ -14,11 +14,11 @@ class PlantGateway;
 class TestDatabase
 {
 public:
-    static bool Available();                 // the environment names a server
-    static QString Host();                   // "127.0.0.1"
+    static bool Available();   // the environment names a server
+    static QString Host();     // "127.0.0.1"
     static int Port();
-    static QString HostWithPort();           // "127.0.0.1:PORT", the form the session accepts
-    static QString DataDir();                // the server's folder (for stop/start in fault tests)
+    static QString HostWithPort();   // "127.0.0.1:PORT", the form the session accepts
+    static QString DataDir();        // the server's folder (for stop/start in fault tests)
 
     // The station's session parameters for the test server.
     static ConnectionParams Params();
@@ -31,7 +31,7 @@ public:
     // Empties pu_data, last_state, control_vector, control_log and setup.
     static void Reset();
     // Runs one statement on the admin connection; fails the test run with a message on error.
-    static void Exec(const QString& statement);
+    static void Exec(const QString &statement);
 
     // Stops and starts the server (fault tests): the server goes away and refuses.
     static bool StopServer();

@@ -40,8 +40,7 @@ bool SameTime(double a, double b)
 // (30, 10), over slotCount one-minute slots from 07:00 and the value axis yMin..yMax.
 // Grids are drawn in green; the value grid step and the time grid step are chosen by
 // the caller (the defaults keep both grids out of the plot's interior).
-void Arrange(TLevelGraph &chart, int plotWidth, int plotHeight, int slotCount, double yMin,
-             double yMax)
+void Arrange(TLevelGraph &chart, int plotWidth, int plotHeight, int slotCount, double yMin, double yMax)
 {
     chart.resize(plotWidth + 59, plotHeight + 24);
     chart.SetYMax(yMax);
@@ -221,8 +220,7 @@ void tst_LevelGraph::layoutSetsThePenOfTheChosenSeries()
         "CursorType": "nl_cursor_Cross", "ScaleYFormat": "###0"}]})";
     QWidget window;
     LayoutLoader loader;
-    QVERIFY2(loader.LoadFromText(layout, QStringLiteral("chart.json"), &window),
-             qPrintable(loader.ErrorString()));
+    QVERIFY2(loader.LoadFromText(layout, QStringLiteral("chart.json"), &window), qPrintable(loader.ErrorString()));
     auto *chart = window.findChild<TLevelGraph *>(QStringLiteral("LevelGraphDSUS"));
     QVERIFY(chart);
     QCOMPARE(chart->width(), 600);
@@ -346,15 +344,12 @@ void tst_LevelGraph::refusedWrites_data()
     QTest::addColumn<int>("icon");
 
     const QString range = QStringLiteral("Допускаются целые числа в диапазоне от 10 до 3000");
-    QTest::newRow("ArraySize 9") << "ArraySize" << QVariant(9) << "Ошибка" << range
-                                 << int(QMessageBox::Critical);
-    QTest::newRow("ArraySize 3001") << "ArraySize" << QVariant(3001) << "Ошибка" << range
-                                    << int(QMessageBox::Critical);
+    QTest::newRow("ArraySize 9") << "ArraySize" << QVariant(9) << "Ошибка" << range << int(QMessageBox::Critical);
+    QTest::newRow("ArraySize 3001") << "ArraySize" << QVariant(3001) << "Ошибка" << range << int(QMessageBox::Critical);
     QTest::newRow("IntervalSize") << "IntervalSize" << QVariant(5) << "Справка"
                                   << "Это поле только для чтения 1." << int(QMessageBox::Warning);
-    QTest::newRow("IntervalPointCount")
-        << "IntervalPointCount" << QVariant(5) << "Справка" << "Это поле только для чтения 2."
-        << int(QMessageBox::Warning);
+    QTest::newRow("IntervalPointCount") << "IntervalPointCount" << QVariant(5) << "Справка"
+                                        << "Это поле только для чтения 2." << int(QMessageBox::Warning);
     QTest::newRow("DetectedYMin") << "DetectedYMin" << QVariant(5.0) << "Справка"
                                   << "Это поле только для чтения 3." << int(QMessageBox::Warning);
     QTest::newRow("DetectedYMax") << "DetectedYMax" << QVariant(5.0) << "Справка"
@@ -727,9 +722,8 @@ void tst_LevelGraph::timeGridLines_data()
     QTest::addColumn<QList<int>>("hours");
 
     QTest::newRow("2 h") << 2 * kHour << QList<int>{10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
-    QTest::newRow("1 h") << kHour
-                         << QList<int>{8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                                       23, 24, 25, 26, 27, 28, 29, 30};
+    QTest::newRow("1 h") << kHour << QList<int>{8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                                20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 }
 
 void tst_LevelGraph::timeGridLines()
@@ -930,8 +924,7 @@ void tst_LevelGraph::rightClick()
     // With one, the handler gets the press and the cursor stays.
     int calls = 0;
     QPoint pressedAt;
-    chart.SetOnMouseDown([&](TLevelGraph *sender, Qt::MouseButton button, Qt::KeyboardModifiers,
-                             int x, int y) {
+    chart.SetOnMouseDown([&](TLevelGraph *sender, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
         QCOMPARE(sender, &chart);
         QCOMPARE(button, Qt::RightButton);
         pressedAt = QPoint(x, y);

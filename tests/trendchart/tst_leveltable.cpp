@@ -96,8 +96,8 @@ void tst_LevelTable::shownValue()
     table.Merge(0, 11, 5, false);
     table.Merge(0, 11, 3, false);
     table.Merge(15, 2999, 0, false);
-    table.Merge(16, 10, 1, false);      // ignored, must not touch memory
-    table.Merge(0, 3000, 1, false);     // ignored
+    table.Merge(16, 10, 1, false);    // ignored, must not touch memory
+    table.Merge(0, 3000, 1, false);   // ignored
     QCOMPARE(table.ShownValue(series, slot), expected);
 }
 

@@ -187,8 +187,7 @@ void tst_LevelTimeAxis::startNetPoint()
     QFETCH(double, expected);
 
     const double result = LevelTimeAxis::CalcStartNetPoint(origin, step);
-    QVERIFY2(std::fabs(result - expected) < 0.001 * kSecond,
-             qPrintable(DaysToDateTime(result).toString(Qt::ISODate)));
+    QVERIFY2(std::fabs(result - expected) < 0.001 * kSecond, qPrintable(DaysToDateTime(result).toString(Qt::ISODate)));
 }
 
 void tst_LevelTimeAxis::screenMapping()

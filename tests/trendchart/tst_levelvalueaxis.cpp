@@ -55,14 +55,10 @@ void tst_LevelValueAxis::autoLimits_data()
 
     QTest::newRow("density 1812.3..1855.7")
         << 1812.3 << 1855.7 << true << false << 1805.79 << 1862.21 << 14.0 << "###0";
-    QTest::newRow("fixed axis 1700..2500")
-        << 1812.3 << 1855.7 << false << false << 1700.0 << 2500.0 << 200.0 << "###0";
-    QTest::newRow("all samples 5")
-        << 5.0 << 5.0 << true << false << 4.775 << 5.225 << 0.1 << "#0.000";
-    QTest::newRow("no samples")
-        << 0.0 << 0.0 << true << false << -0.15 << 1.15 << 0.3 << "#0.00";
-    QTest::newRow("-3..40 positive")
-        << -3.0 << 40.0 << true << true << 0.0 << 46.45 << 11.5 << "###0";
+    QTest::newRow("fixed axis 1700..2500") << 1812.3 << 1855.7 << false << false << 1700.0 << 2500.0 << 200.0 << "###0";
+    QTest::newRow("all samples 5") << 5.0 << 5.0 << true << false << 4.775 << 5.225 << 0.1 << "#0.000";
+    QTest::newRow("no samples") << 0.0 << 0.0 << true << false << -0.15 << 1.15 << 0.3 << "#0.00";
+    QTest::newRow("-3..40 positive") << -3.0 << 40.0 << true << true << 0.0 << 46.45 << 11.5 << "###0";
 }
 
 void tst_LevelValueAxis::autoLimits()
@@ -182,9 +178,8 @@ void tst_LevelValueAxis::gridLines_data()
     QTest::addColumn<double>("step");
     QTest::addColumn<QList<double>>("lines");
 
-    QTest::newRow("1700..2501 by 100")
-        << 1700.0 << 2501.0 << 100.0
-        << QList<double>{1800, 1900, 2000, 2100, 2200, 2300, 2400, 2500};
+    QTest::newRow("1700..2501 by 100") << 1700.0 << 2501.0 << 100.0
+                                       << QList<double>{1800, 1900, 2000, 2100, 2200, 2300, 2400, 2500};
     QTest::newRow("0..101 by 20") << 0.0 << 101.0 << 20.0 << QList<double>{20, 40, 60, 80, 100};
     QTest::newRow("0..100 by 20") << 0.0 << 100.0 << 20.0 << QList<double>{20, 40, 60, 80};
     QTest::newRow("-10..10 by 5") << -10.0 << 10.0 << 5.0 << QList<double>{-5, 0, 5};

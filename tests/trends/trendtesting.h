@@ -39,12 +39,9 @@ enum Kind { HardParams, SuspLevel, Dsus };
 inline std::unique_ptr<TFormGraphBase> MakeWindow(Kind kind, PlantGateway &gateway)
 {
     switch (kind) {
-    case HardParams:
-        return std::make_unique<TFormGraphHardParams>(gateway);
-    case SuspLevel:
-        return std::make_unique<TFormGraphSuspLevel>(gateway);
-    case Dsus:
-        return std::make_unique<TFormGraphDSUS>(gateway);
+    case HardParams: return std::make_unique<TFormGraphHardParams>(gateway);
+    case SuspLevel: return std::make_unique<TFormGraphSuspLevel>(gateway);
+    case Dsus: return std::make_unique<TFormGraphDSUS>(gateway);
     }
     return {};
 }
@@ -101,4 +98,4 @@ inline void SetDayInterval(const TFormGraphBase &window, const QString &day)
     }
 }
 
-} // namespace TrendTesting
+}   // namespace TrendTesting

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "trends/controlalign.h"
 
-#include <QtTest>
 #include <QWidget>
+#include <QtTest>
 
 // Docking keeps each child's own size: a container that was too small for a while (as
 // a window is before it is first shown maximised) does not shrink it for good.

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "common/eventfifo.h"
 #include "common/inifile.h"
-#include "elements/plant/panel.h"
 #include "common/programstate.h"
+#include "elements/plant/panel.h"
 #include "plantdata/plantgateway.h"
 #include "testdatabase.h"
-#include "trendtesting.h"
 #include "trends/formgraphdsus.h"
 #include "trends/formgraphhardparams.h"
 #include "trends/formgraphsusplevel.h"
+#include "trendtesting.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -53,7 +53,8 @@ void InsertRow(const QString &moment, double value)
 {
     TestDatabase::Exec(QStringLiteral("insert into pu_data (RecMoment, TNK1, PLS, PLSZ, VODA1, URKS, URNS, URNSZ, "
                                       "VODA2, DSUS) values ('%1', %2, %2, %2, %2, %2, %2, %2, %2, %2)")
-                           .arg(moment).arg(value));
+                           .arg(moment)
+                           .arg(value));
 }
 
 // `count` one-minute rows from `start` on, the value growing by one a row.
@@ -61,7 +62,8 @@ void InsertMinutes(const QString &start, int count)
 {
     TestDatabase::Exec(QStringLiteral("insert into pu_data (RecMoment, TNK1, PLS, PLSZ, VODA1) "
                                       "select '%1' + interval seq minute, seq, seq, seq, seq from seq_0_to_%2")
-                           .arg(start).arg(count - 1));
+                           .arg(start)
+                           .arg(count - 1));
 }
 
 QString LastError()
@@ -106,23 +108,24 @@ void tst_TrendLoading::cleanup()
 
 void tst_TrendLoading::rowLoader_data()
 {
-    QTest::addColumn<QStringList>("rows");        // "hh:mm=value" on 2009-01-07
-    QTest::addColumn<QString>("density");         // 09:58 .. 10:08
+    QTest::addColumn<QStringList>("rows");   // "hh:mm=value" on 2009-01-07
+    QTest::addColumn<QString>("density");    // 09:58 .. 10:08
     QTest::addColumn<QString>("lastLoaded");
 
     // Each row is laid down every 10 s from the previous row's last sample up to 10 s
     // before its own time; the first row of a batch only at its own time.
-    QTest::newRow("first row of the batch") << QStringList{"10:00=1", "10:01=2", "10:02=3"}
-                                            << "- - 1-3 3 - - - - - - -" << "10:01:50";
+    QTest::newRow("first row of the batch") << QStringList{"10:00=1", "10:01=2", "10:02=3"} << "- - 1-3 3 - - - - - - -"
+                                            << "10:01:50";
     QTest::newRow("rows joined") << QStringList{"09:59=5", "10:00=1", "10:01=2", "10:02=3"}
-                                 << "- 1-5 2-3 3 - - - - - - -" << "10:01:50";
+                                 << "- 1-5 2-3 3 - - - - - - -"
+                                 << "10:01:50";
     const QStringList before{"09:58=1", "09:59=2", "10:00=3"};
-    QTest::newRow("7-minute gap") << before + QStringList{"10:07=9"}
-                                  << "1-3 3 - - - - - - - 9 -" << "10:07:00";
-    QTest::newRow("5-minute gap") << before + QStringList{"10:05=9"}
-                                  << "1-3 3 - - - - - 9 - - -" << "10:05:00";
-    QTest::newRow("4-minute pause joined") << before + QStringList{"10:04=9"}
-                                           << "1-3 3-9 9 9 9 9 - - - - -" << "10:03:50";
+    QTest::newRow("7-minute gap") << before + QStringList{"10:07=9"} << "1-3 3 - - - - - - - 9 -"
+                                  << "10:07:00";
+    QTest::newRow("5-minute gap") << before + QStringList{"10:05=9"} << "1-3 3 - - - - - 9 - - -"
+                                  << "10:05:00";
+    QTest::newRow("4-minute pause joined") << before + QStringList{"10:04=9"} << "1-3 3-9 9 9 9 9 - - - - -"
+                                           << "10:03:50";
 }
 
 void tst_TrendLoading::rowLoader()
@@ -150,14 +153,12 @@ void tst_TrendLoading::columnsFeedTheirSeries_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("feeds");   // "chart series column"
 
-    QTest::newRow("process parameters")
-        << int(HardParams)
-        << QStringList{"LevelGraphTNK 0 TNK1", "LevelGraphPLS 0 PLS", "LevelGraphPLS 1 PLSZ",
-                       "LevelGraphKlapan 0 VODA1"};
-    QTest::newRow("collector levels")
-        << int(SuspLevel)
-        << QStringList{"LevelGraphSuspLevel 0 URKS", "LevelGraphSuspLevel 1 URNS", "LevelGraphSuspLevel 2 URNSZ",
-                       "LevelGraphKlapan 0 VODA2"};
+    QTest::newRow("process parameters") << int(HardParams)
+                                        << QStringList{"LevelGraphTNK 0 TNK1", "LevelGraphPLS 0 PLS",
+                                                       "LevelGraphPLS 1 PLSZ", "LevelGraphKlapan 0 VODA1"};
+    QTest::newRow("collector levels") << int(SuspLevel)
+                                      << QStringList{"LevelGraphSuspLevel 0 URKS", "LevelGraphSuspLevel 1 URNS",
+                                                     "LevelGraphSuspLevel 2 URNSZ", "LevelGraphKlapan 0 VODA2"};
     QTest::newRow("flow divider") << int(Dsus) << QStringList{"LevelGraphDSUS 0 DSUS"};
 }
 
@@ -177,7 +178,7 @@ void tst_TrendLoading::columnsFeedTheirSeries()
     QVERIFY(LoadEnded(*window));
     QCOMPARE(window->ShiftNo(), 2);
     const double t = Days(QStringLiteral("2009-01-07 20:00:00"));
-    const QHash<QString, double> values{{"TNK1", 11}, {"PLS", 12}, {"PLSZ", 13}, {"VODA1", 14}, {"URKS", 15},
+    const QHash<QString, double> values{{"TNK1", 11}, {"PLS", 12},   {"PLSZ", 13},  {"VODA1", 14}, {"URKS", 15},
                                         {"URNS", 16}, {"URNSZ", 17}, {"VODA2", 18}, {"DSUS", 0}};
     for (const QString &feed : std::as_const(feeds)) {
         const QStringList parts = feed.split(QLatin1Char(' '));
@@ -202,20 +203,20 @@ void tst_TrendLoading::updatesOnlyTheCurrentPeriod()
     window.SetClock([&now] { return now; });
     ChooseDay(window, QDate(2009, 1, 7));
 
-    window.TimerUpdateTimer();                                   // tick 1: the pending reload
+    window.TimerUpdateTimer();   // tick 1: the pending reload
 
     QVERIFY(LoadEnded(window));
     QCOMPARE(DensitySlots(window), QStringLiteral("- - 1-3 3 - - - - - - -"));
     InsertRow(QStringLiteral("2009-01-07 10:03:00"), 4);
     InsertRow(QStringLiteral("2009-01-07 10:01:30"), 77);
-    window.TimerUpdateTimer();                                   // tick 2: update from 10:01:50
+    window.TimerUpdateTimer();   // tick 2: update from 10:01:50
     QVERIFY(LoadEnded(window));
     QCOMPARE(DensitySlots(window), QStringLiteral("- - 1-3 3 3-4 - - - - - -"));
     QCOMPARE(window.LastLoaded(), Days(QStringLiteral("2009-01-07 10:02:50")));
 
     now = QDateTime(QDate(2009, 1, 7), QTime(10, 3, 40));
     InsertRow(QStringLiteral("2009-01-07 10:04:00"), 5);
-    window.TimerUpdateTimer();                                   // tick 3: last sample 50 s old
+    window.TimerUpdateTimer();   // tick 3: last sample 50 s old
     QVERIFY(LoadEnded(window));
     QCOMPARE(window.LastLoaded(), Days(QStringLiteral("2009-01-07 10:02:50")));
 
@@ -225,10 +226,10 @@ void tst_TrendLoading::updatesOnlyTheCurrentPeriod()
     InsertRow(QStringLiteral("2009-01-07 06:00:00"), 6);
     const TLevelGraph *pls = Chart(window, QStringLiteral("LevelGraphPLS"));
     const double six = Days(QStringLiteral("2009-01-07 06:00:00"));
-    window.TimerUpdateTimer();                                   // tick 4: yesterday, no update
+    window.TimerUpdateTimer();   // tick 4: yesterday, no update
     QVERIFY(LoadEnded(window));
     QCOMPARE(pls->GetPoint(0, six), -1.0);
-    window.TimerUpdateTimer();                                   // tick 5: reload
+    window.TimerUpdateTimer();   // tick 5: reload
     QVERIFY(LoadEnded(window));
     QCOMPARE(pls->GetPoint(0, six), 6.0);
     QCOMPARE(window.PeriodDate(), QDate(2009, 1, 6));

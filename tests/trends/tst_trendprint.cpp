@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
-#include "common/normalrandom.h"
 #include "common/messageboxes.h"
+#include "common/normalrandom.h"
 #include "common/programstate.h"
 #include "elements/plant/arrow.h"
 #include "elements/plant/label.h"
+#include "plantdata/plantgateway.h"
 #include "reports/formwebprint.h"
 #include "shell/trendreport.h"
-#include "plantdata/plantgateway.h"
-#include "trendtesting.h"
 #include "trends/formgraphdsus.h"
 #include "trends/formgraphhardparams.h"
 #include "trends/formgraphsusplevel.h"
 #include "trends/trendprinter.h"
+#include "trendtesting.h"
 
+#include "reports/reportview.h"
 #include <QDateEdit>
 #include <QImageReader>
 #include <QPrinter>
 #include <QProcess>
-#include "reports/reportview.h"
 #include <QtTest>
 
 #include <cmath>
@@ -199,18 +199,20 @@ void tst_TrendPrint::picturesKeysAndValues_data()
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("process parameters")
-        << int(HardParams) << "PrintWeb3.html" << QStringList{"pic0.bmp", "pic1.bmp", "pic2.bmp"}
-        << QStringList{"QRLabelTitle", "QRLabelDate", "LabelName1", "LabelName2", "LabelName3",
-                       "pic1.BMP", "pic2.BMP", "pic3.BMP"}
-        << QStringList{"Графики параметров процесса обогащения в тяжелых средах", "12.03.2024",
-                       "Нагрузка на фабрику по рядовому углю (т/час)", "Плотность суспензии, кг/м3",
-                       "Положение  клапана разбавления суспензии, %"};
-    QTest::newRow("collector levels")
-        << int(SuspLevel) << "PrintWeb2.html" << QStringList{"SL_pic0.bmp", "SL_pic1.bmp"}
-        << QStringList{"QRLabelTitle", "QRLabelDate", "LabelName1", "LabelName2", "pic1.BMP", "pic2.BMP"}
-        << QStringList{"Графики изменения уровней в сборниках суспензии", "12.03.2024",
-                       "Уровни в сборниках суспензии, %", "Положение  клапана регулятора уровня, %"};
+    QTest::newRow("process parameters") << int(HardParams) << "PrintWeb3.html"
+                                        << QStringList{"pic0.bmp", "pic1.bmp", "pic2.bmp"}
+                                        << QStringList{"QRLabelTitle", "QRLabelDate", "LabelName1", "LabelName2",
+                                                       "LabelName3",   "pic1.BMP",    "pic2.BMP",   "pic3.BMP"}
+                                        << QStringList{"Графики параметров процесса обогащения в тяжелых средах",
+                                                       "12.03.2024", "Нагрузка на фабрику по рядовому углю (т/час)",
+                                                       "Плотность суспензии, кг/м3",
+                                                       "Положение  клапана разбавления суспензии, %"};
+    QTest::newRow("collector levels") << int(SuspLevel) << "PrintWeb2.html" << QStringList{"SL_pic0.bmp", "SL_pic1.bmp"}
+                                      << QStringList{"QRLabelTitle", "QRLabelDate", "LabelName1",
+                                                     "LabelName2",   "pic1.BMP",    "pic2.BMP"}
+                                      << QStringList{"Графики изменения уровней в сборниках суспензии", "12.03.2024",
+                                                     "Уровни в сборниках суспензии, %",
+                                                     "Положение  клапана регулятора уровня, %"};
     QTest::newRow("flow divider") << int(Dsus) << "PrintWeb1.html" << QStringList{"DIV_pic0.bmp"}
                                   << QStringList{"QRLabelTitle", "QRLabelDate", "pic1.BMP"}
                                   << QStringList{"График работы делителя потока суспензии", "12.03.2024"};
@@ -302,17 +304,17 @@ void tst_TrendPrint::printedPage_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("screenshot");
 
-    QTest::newRow("process parameters")
-        << int(HardParams)
-        << QStringList{"Графики параметров процесса обогащения в тяжелых средах", "12.03.2024",
-                       "Нагрузка на фабрику по рядовому углю (т/час)", "Плотность суспензии, кг/м3",
-                       "Положение клапана разбавления суспензии, %"}
-        << "trend-print";
-    QTest::newRow("collector levels")
-        << int(SuspLevel)
-        << QStringList{"Графики изменения уровней в сборниках суспензии", "12.03.2024",
-                       "Уровни в сборниках суспензии, %", "Положение клапана регулятора уровня, %"}
-        << "trend-print-levels";
+    QTest::newRow("process parameters") << int(HardParams)
+                                        << QStringList{"Графики параметров процесса обогащения в тяжелых средах",
+                                                       "12.03.2024", "Нагрузка на фабрику по рядовому углю (т/час)",
+                                                       "Плотность суспензии, кг/м3",
+                                                       "Положение клапана разбавления суспензии, %"}
+                                        << "trend-print";
+    QTest::newRow("collector levels") << int(SuspLevel)
+                                      << QStringList{"Графики изменения уровней в сборниках суспензии", "12.03.2024",
+                                                     "Уровни в сборниках суспензии, %",
+                                                     "Положение клапана регулятора уровня, %"}
+                                      << "trend-print-levels";
     QTest::newRow("flow divider") << int(Dsus)
                                   << QStringList{"График работы делителя потока суспензии", "12.03.2024",
                                                  "Положение делителя потока суспензии, %"}
@@ -340,7 +342,8 @@ void tst_TrendPrint::printedPage()
         if (dialog == &printWindow) {
             if (!qEnvironmentVariableIsEmpty("HM_SCREENSHOT_DIR") && kind == HardParams) {
                 printWindow.resize(1280, 900);
-                printWindow.grab().save(QDir(qEnvironmentVariable("HM_SCREENSHOT_DIR")).filePath("trend-print-window.png"));
+                printWindow.grab().save(
+                    QDir(qEnvironmentVariable("HM_SCREENSHOT_DIR")).filePath("trend-print-window.png"));
             }
             QPrinter *printer = printWindow.Printer();
             printer->setOutputFormat(QPrinter::PdfFormat);

@@ -50,7 +50,8 @@ void tst_TrendRowMerge::fillAndGaps_data()
     QTest::addColumn<QString>("last");
     QTest::addColumn<int>("samples");
 
-    QTest::newRow("one row") << QStringList{"10:00=1"} << "10:00:00=1" << "10:00:00=1" << 1;
+    QTest::newRow("one row") << QStringList{"10:00=1"} << "10:00:00=1"
+                             << "10:00:00=1" << 1;
     // The 10:01 row from 10:00:00 to 10:00:50; the 10:02 row from the last sample,
     // 10:00:50, to 10:01:50.
     QTest::newRow("rows joined") << QStringList{"10:00=1", "10:01=2", "10:02=3"} << "10:00:00=1 10:00:00=2"
@@ -58,11 +59,11 @@ void tst_TrendRowMerge::fillAndGaps_data()
     QTest::newRow("null reads as zero") << QStringList{"10:00=-", "10:01=-"} << "10:00:00=0 10:00:00=0"
                                         << "10:00:40=0 10:00:50=0" << 1 + 6;
     // After 10:00 the last sample lies at 09:59:50: 10:05 is 5 min 10 s later, a gap.
-    QTest::newRow("gap after five minutes") << QStringList{"09:59=1", "10:00=2", "10:05=3"}
-                                            << "09:59:00=1 09:59:00=2" << "09:59:50=2 10:05:00=3" << 1 + 6 + 1;
-    QTest::newRow("pause of four minutes joined") << QStringList{"09:59=1", "10:00=2", "10:04=3"}
-                                                  << "09:59:00=1 09:59:00=2" << "10:03:40=3 10:03:50=3"
-                                                  << 1 + 6 + 25;
+    QTest::newRow("gap after five minutes") << QStringList{"09:59=1", "10:00=2", "10:05=3"} << "09:59:00=1 09:59:00=2"
+                                            << "09:59:50=2 10:05:00=3" << 1 + 6 + 1;
+    QTest::newRow("pause of four minutes joined")
+        << QStringList{"09:59=1", "10:00=2", "10:04=3"} << "09:59:00=1 09:59:00=2"
+        << "10:03:40=3 10:03:50=3" << 1 + 6 + 25;
     QTest::newRow("seven minutes") << QStringList{"10:00=1", "10:07=9"} << "10:00:00=1 10:07:00=9"
                                    << "10:00:00=1 10:07:00=9" << 2;
 }
@@ -75,10 +76,10 @@ void tst_TrendRowMerge::fillAndGaps()
     QFETCH(int, samples);
 
     QStringList merged;
-    const MergeResult result = MergeTrendRows(Rows(rows), {{0, 0, ProcessValue::PLS}},
-                                              [&](const SeriesFeed &, double moment, double value) {
-                                                  merged << Clock(moment) + QLatin1Char('=') + QString::number(value);
-                                              });
+    const MergeResult result =
+        MergeTrendRows(Rows(rows), {{0, 0, ProcessValue::PLS}}, [&](const SeriesFeed &, double moment, double value) {
+            merged << Clock(moment) + QLatin1Char('=') + QString::number(value);
+        });
     QVERIFY(result.ok);
     QCOMPARE(result.rows, int(rows.size()));
     QCOMPARE(merged.size(), samples);
@@ -96,11 +97,11 @@ void tst_TrendRowMerge::everyFeedGetsItsColumn()
     table.AddColumn(QStringLiteral("VODA2"), RowTable::Kind::Number);
     table.AppendRow({QDateTime(kDay, QTime(7, 0)), 61.0, 12.5});
     QStringList merged;
-    const MergeResult result = MergeTrendRows(
-        table, {{0, 0, ProcessValue::URKS}, {1, 0, ProcessValue::VODA2}, {0, 1, ProcessValue::URKS}},
-        [&](const SeriesFeed &feed, double, double value) {
-            merged << QStringLiteral("%1.%2=%3").arg(feed.chart).arg(feed.series).arg(value);
-        });
+    const MergeResult result =
+        MergeTrendRows(table, {{0, 0, ProcessValue::URKS}, {1, 0, ProcessValue::VODA2}, {0, 1, ProcessValue::URKS}},
+                       [&](const SeriesFeed &feed, double, double value) {
+                           merged << QStringLiteral("%1.%2=%3").arg(feed.chart).arg(feed.series).arg(value);
+                       });
     QVERIFY(result.ok);
     QCOMPARE(merged, (QStringList{"0.0=61", "1.0=12.5", "0.1=61"}));
 }
@@ -108,8 +109,9 @@ void tst_TrendRowMerge::everyFeedGetsItsColumn()
 void tst_TrendRowMerge::missingColumnMergesNothing()
 {
     int merged = 0;
-    const MergeResult result = MergeTrendRows(Rows({"10:00=1"}), {{0, 0, ProcessValue::PLS}, {0, 1, ProcessValue::PLSZ}},
-                                              [&](const SeriesFeed &, double, double) { ++merged; });
+    const MergeResult result =
+        MergeTrendRows(Rows({"10:00=1"}), {{0, 0, ProcessValue::PLS}, {0, 1, ProcessValue::PLSZ}},
+                       [&](const SeriesFeed &, double, double) { ++merged; });
     QVERIFY(!result.ok);
     QCOMPARE(merged, 0);
 }

@@ -2,18 +2,18 @@
 #include "common/colorvalues.h"
 #include "common/eventfifo.h"
 #include "common/inifile.h"
-#include "elements/plant/arrow.h"
 #include "elements/core/elementfont.h"
 #include "elements/core/elementpen.h"
+#include "elements/plant/arrow.h"
 #include "elements/plant/label.h"
 #include "elements/plant/outfield.h"
 #include "elements/plant/panel.h"
 #include "plantdata/plantgateway.h"
-#include "trendtesting.h"
 #include "trends/formgraphdsus.h"
 #include "trends/formgraphhardparams.h"
 #include "trends/formgraphsusplevel.h"
 #include "trends/formpoint.h"
+#include "trendtesting.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -91,9 +91,8 @@ void tst_TrendWindows::fullLayout_data()
 
     // h = (height - 41 - 20) / charts: the top chart h, the bottom one h + 20 (three
     // charts) or the rest (two charts).
-    QTest::newRow("process parameters") << int(HardParams) << 549
-                                        << QList<QRect>{QRect(0, 41, 909, 162), QRect(0, 203, 909, 164),
-                                                        QRect(0, 367, 909, 182)};
+    QTest::newRow("process parameters") << int(
+        HardParams) << 549 << QList<QRect>{QRect(0, 41, 909, 162), QRect(0, 203, 909, 164), QRect(0, 367, 909, 182)};
     QTest::newRow("collector levels") << int(SuspLevel) << 480
                                       << QList<QRect>{QRect(0, 41, 909, 209), QRect(0, 250, 909, 230)};
 }
@@ -193,8 +192,8 @@ void tst_TrendWindows::resizePlacesButtonsLegendsAndWaitPanel()
     ShowWindow(window);
     window.resize(1000, 600);
     QTRY_COMPARE(window.width(), 1000);
-    for (const QString &name : {QStringLiteral("SButGraphZoom1"), QStringLiteral("SButGraphZoom2"),
-                                QStringLiteral("SButGraphZoom4")})
+    for (const QString &name :
+         {QStringLiteral("SButGraphZoom1"), QStringLiteral("SButGraphZoom2"), QStringLiteral("SButGraphZoom4")})
         QCOMPARE(window.findChild<QToolButton *>(name)->x(), 1000 - 18 - 16);
     for (const QString &name : {QStringLiteral("LabelLegend11"), QStringLiteral("ArrowLegend11"),
                                 QStringLiteral("LabelLegend12"), QStringLiteral("ArrowLegend12")})
@@ -242,14 +241,16 @@ void tst_TrendWindows::seriesPens_data()
     const auto pen = [](const char *chart, int series, int color, int width) {
         return QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(chart)).arg(series).arg(color).arg(width);
     };
-    QTest::newRow("process parameters")
-        << int(HardParams)
-        << QStringList{pen("LevelGraphTNK", 0, clRed, 3), pen("LevelGraphPLS", 0, clRed, 3),
-                       pen("LevelGraphPLS", 1, clBlue, 3), pen("LevelGraphKlapan", 0, clRed, 3)};
-    QTest::newRow("collector levels")
-        << int(SuspLevel)
-        << QStringList{pen("LevelGraphSuspLevel", 0, clRed, 3), pen("LevelGraphSuspLevel", 1, clBlue, 3),
-                       pen("LevelGraphSuspLevel", 2, clGreen, 3), pen("LevelGraphKlapan", 0, clRed, 3)};
+    QTest::newRow("process parameters") << int(HardParams)
+                                        << QStringList{pen("LevelGraphTNK", 0, clRed, 3),
+                                                       pen("LevelGraphPLS", 0, clRed, 3),
+                                                       pen("LevelGraphPLS", 1, clBlue, 3),
+                                                       pen("LevelGraphKlapan", 0, clRed, 3)};
+    QTest::newRow("collector levels") << int(SuspLevel)
+                                      << QStringList{pen("LevelGraphSuspLevel", 0, clRed, 3),
+                                                     pen("LevelGraphSuspLevel", 1, clBlue, 3),
+                                                     pen("LevelGraphSuspLevel", 2, clGreen, 3),
+                                                     pen("LevelGraphKlapan", 0, clRed, 3)};
     QTest::newRow("flow divider") << int(Dsus) << QStringList{pen("LevelGraphDSUS", 0, clBlue, 2)};
 }
 
@@ -263,8 +264,7 @@ void tst_TrendWindows::seriesPens()
     for (const QString &line : std::as_const(pens)) {
         const QStringList parts = line.split(QLatin1Char(' '));
         const ElementPen *pen = Chart(*window, parts[0])->GetGraphPen(parts[1].toInt());
-        QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(parts[0], parts[1]).arg(pen->GetColor()).arg(pen->GetWidth()),
-                 line);
+        QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(parts[0], parts[1]).arg(pen->GetColor()).arg(pen->GetWidth()), line);
     }
 }
 
@@ -327,9 +327,9 @@ void tst_TrendWindows::limitsKeptInSettingsFile()
     }
     {
         IniFile ini(file);
-        QCOMPARE(ini.ReadSections(), (QStringList{QStringLiteral("LevelGraphTNKLimits"),
-                                                  QStringLiteral("LevelGraphPLSLimits"),
-                                                  QStringLiteral("LevelGraphKlapanLimits")}));
+        QCOMPARE(ini.ReadSections(),
+                 (QStringList{QStringLiteral("LevelGraphTNKLimits"), QStringLiteral("LevelGraphPLSLimits"),
+                              QStringLiteral("LevelGraphKlapanLimits")}));
         QCOMPARE(ini.ReadSection(QStringLiteral("LevelGraphPLSLimits")),
                  (QStringList{QStringLiteral("YMin"), QStringLiteral("YMax"), QStringLiteral("YLabelStep")}));
         QCOMPARE(ini.ReadFloat(QStringLiteral("LevelGraphPLSLimits"), QStringLiteral("YMax"), 0), 2501.0);
@@ -352,7 +352,8 @@ void tst_TrendWindows::contextMenuOpensPointWindow()
     TFormGraphHardParams hardParams(m_gateway);
     TFormGraphSuspLevel suspLevel(m_gateway);
     TFormGraphDSUS dsus(m_gateway);
-    for (TFormGraphBase *window : {static_cast<TFormGraphBase *>(&hardParams), static_cast<TFormGraphBase *>(&suspLevel)}) {
+    for (TFormGraphBase *window :
+         {static_cast<TFormGraphBase *>(&hardParams), static_cast<TFormGraphBase *>(&suspLevel)}) {
         for (const TLevelGraph *chart : window->Charts()) {
             QCOMPARE(chart->contextMenuPolicy(), Qt::ActionsContextMenu);
             QCOMPARE(chart->actions().size(), 1);
@@ -435,7 +436,7 @@ void tst_TrendWindows::pointWindowHidesWithItsView()
 
 void tst_TrendWindows::pointWindowSteps_data()
 {
-    QTest::addColumn<int>("cursor");      // seconds after the start
+    QTest::addColumn<int>("cursor");   // seconds after the start
     QTest::addColumn<bool>("forward");
     QTest::addColumn<int>("expected");
 
@@ -464,8 +465,9 @@ void tst_TrendWindows::pointWindowSteps()
     window.CmdShowSatelliteClick();
     auto *point = window.PointWindow();
     QSignalSpy moves(window.Charts().first(), &TLevelGraph::OnChange);
-    QTest::mouseClick(point->findChild<QToolButton *>(forward ? QStringLiteral("ButGoRight") : QStringLiteral("ButGoLeft")),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        point->findChild<QToolButton *>(forward ? QStringLiteral("ButGoRight") : QStringLiteral("ButGoLeft")),
+        Qt::LeftButton);
     for (const TLevelGraph *chart : window.Charts())
         QCOMPARE(qRound((chart->GetCursorTime() - start) * 86400), expected);
     QCOMPARE(moves.count(), 0);
@@ -496,8 +498,7 @@ void tst_TrendWindows::dsusReadOut()
     const auto *strip = window.findChild<TPanel *>(QStringLiteral("PanelBottom"));
     QCOMPARE(strip->geometry(), QRect(0, chart->height() - 27, 1000, 27));
     QCOMPARE(window.findChild<TPanel *>(QStringLiteral("PanelBottomLeft"))->width(), (1000 - 630) / 2);
-    QCOMPARE(window.findChild<TPanel *>(QStringLiteral("PanelBottomCenter"))->geometry(),
-             QRect(185, 0, 630, 27));
+    QCOMPARE(window.findChild<TPanel *>(QStringLiteral("PanelBottomCenter"))->geometry(), QRect(185, 0, 630, 27));
     QCOMPARE(chart->geometry(), QRect(0, 41, 1000, 480 - 41));
 }
 

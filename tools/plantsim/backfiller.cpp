@@ -15,8 +15,7 @@ Backfiller::Backfiller(PlantWriter *writer, PlantModel *model)
 {
 }
 
-QDateTime Backfiller::FirstMinute(int days, const QDateTime &end,
-                                  const std::optional<QDateTime> &newestStored)
+QDateTime Backfiller::FirstMinute(int days, const QDateTime &end, const std::optional<QDateTime> &newestStored)
 {
     if (days <= 0)
         return QDateTime();
@@ -26,8 +25,7 @@ QDateTime Backfiller::FirstMinute(int days, const QDateTime &end,
     return first <= end ? first : QDateTime();
 }
 
-bool Backfiller::Run(int days, const QDateTime &end, const std::optional<QDateTime> &newestStored,
-                     qint64 *written)
+bool Backfiller::Run(int days, const QDateTime &end, const std::optional<QDateTime> &newestStored, qint64 *written)
 {
     *written = 0;
     QDateTime moment = FirstMinute(days, end, newestStored);
@@ -44,8 +42,8 @@ bool Backfiller::Run(int days, const QDateTime &end, const std::optional<QDateTi
         }
         // A failed day is rolled back whole, its log lines with it.
         const QList<PlantEvent> events = m_model->TakeEvents();
-        ok = m_writer->Begin() && m_writer->WriteSamples(samples) && m_writer->WriteEvents(events)
-            && m_writer->Commit();
+        ok =
+            m_writer->Begin() && m_writer->WriteSamples(samples) && m_writer->WriteEvents(events) && m_writer->Commit();
         if (ok)
             *written += samples.size();
         else

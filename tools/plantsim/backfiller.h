@@ -18,12 +18,10 @@ public:
 
     // The rows of the `days` days whose last minute is `end`, after `newestStored`.
     // Returns false on a database failure (the days written before it stay written).
-    bool Run(int days, const QDateTime &end, const std::optional<QDateTime> &newestStored,
-             qint64 *written);
+    bool Run(int days, const QDateTime &end, const std::optional<QDateTime> &newestStored, qint64 *written);
 
     // The first minute to write, or an invalid moment when nothing is missing.
-    static QDateTime FirstMinute(int days, const QDateTime &end,
-                                 const std::optional<QDateTime> &newestStored);
+    static QDateTime FirstMinute(int days, const QDateTime &end, const std::optional<QDateTime> &newestStored);
 
 private:
     PlantWriter *m_writer;

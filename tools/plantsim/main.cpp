@@ -17,15 +17,11 @@ int main(int argc, char *argv[])
     SimulatorOptions options;
     QString message;
     switch (SimulatorOptions::Parse(QCoreApplication::arguments(), &options, &message)) {
-    case SimulatorOptions::Outcome::Help:
-        std::fputs(message.toLocal8Bit().constData(), stdout);
-        return 0;
+    case SimulatorOptions::Outcome::Help: std::fputs(message.toLocal8Bit().constData(), stdout); return 0;
     case SimulatorOptions::Outcome::Error:
-        std::fprintf(stderr, "plantsim: %s\nTry 'plantsim --help'.\n",
-                     message.toLocal8Bit().constData());
+        std::fprintf(stderr, "plantsim: %s\nTry 'plantsim --help'.\n", message.toLocal8Bit().constData());
         return 2;
-    case SimulatorOptions::Outcome::Run:
-        break;
+    case SimulatorOptions::Outcome::Run: break;
     }
 
     Simulator simulator(options);

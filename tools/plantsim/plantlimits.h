@@ -11,19 +11,19 @@ struct PlantLimits
 {
     struct Constant
     {
-        const char *name;               // setup.ConstName
+        const char *name;   // setup.ConstName
         double PlantLimits::*field;
-        const char *comment;            // setup.Comment
+        const char *comment;   // setup.Comment
     };
 
-    double densityTolerance = 40;       // alarm when |PLS - PLSZ| exceeds it, kg/m3
-    double densitySetMin = 1350;        // accepted density requests, kg/m3
+    double densityTolerance = 40;   // alarm when |PLS - PLSZ| exceeds it, kg/m3
+    double densitySetMin = 1350;    // accepted density requests, kg/m3
     double densitySetMax = 1700;
-    double levelHigh = 85;              // НС level alarms, %
+    double levelHigh = 85;   // НС level alarms, %
     double levelLow = 15;
-    double levelSetMin = 20;            // accepted НС level requests, %
+    double levelSetMin = 20;   // accepted НС level requests, %
     double levelSetMax = 80;
-    double nominalFeed = 480;           // mean raw coal feed of a day shift, t/h
+    double nominalFeed = 480;   // mean raw coal feed of a day shift, t/h
 
     // Stores the value of the constant called name (blanks around it ignored, any case);
     // false for an unknown name or a value that is not a finite number.

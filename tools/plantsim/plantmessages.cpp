@@ -40,8 +40,7 @@ QString Number(double value)
 
 QString DensityRequestAccepted(double value, const QString &account)
 {
-    return QStringLiteral("Задание плотности суспензии %1 кг/м3 принято от %2")
-        .arg(Number(value), account);
+    return QStringLiteral("Задание плотности суспензии %1 кг/м3 принято от %2").arg(Number(value), account);
 }
 
 QString DensityRequestRejected(double value, const QString &account, double low, double high)
@@ -52,8 +51,7 @@ QString DensityRequestRejected(double value, const QString &account, double low,
 
 QString LevelRequestAccepted(double value, const QString &account)
 {
-    return QStringLiteral("Задание уровня в сборнике НС %1 % принято от %2")
-        .arg(Number(value), account);
+    return QStringLiteral("Задание уровня в сборнике НС %1 % принято от %2").arg(Number(value), account);
 }
 
 QString LevelRequestRejected(double value, const QString &account, double low, double high)

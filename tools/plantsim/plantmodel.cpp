@@ -12,8 +12,8 @@ namespace {
 constexpr double kDensityClosedValve = 1720;
 constexpr double kDensityPerValvePercent = 4;
 constexpr double kLoadedThickening = 10;
-constexpr double kDensityResponse = 0.35;       // share of the gap closed per minute
-constexpr double kDensityGain = 0.1;            // % of valve per kg/m3 of error
+constexpr double kDensityResponse = 0.35;   // share of the gap closed per minute
+constexpr double kDensityGain = 0.1;        // % of valve per kg/m3 of error
 constexpr double kDensityReset = 0.03;
 
 // НС level: settles at a base plus the water of the level valve plus the divider's share.
@@ -26,12 +26,12 @@ constexpr double kLevelGain = 0.8;
 constexpr double kLevelReset = 0.15;
 
 // Disturbances: a lump of magnetite or a slug of water, a surge into the НС collector.
-constexpr double kMaxDensityDisturbance = 150;  // kg/m3
-constexpr double kMaxLevelDisturbance = 40;     // %
+constexpr double kMaxDensityDisturbance = 150;   // kg/m3
+constexpr double kMaxLevelDisturbance = 40;      // %
 
-constexpr double kMaxFeed = 700;                // t/h
-constexpr int kAlarmQuietMinutes = 5;           // after a density set change
-constexpr double kLevelHysteresis = 3;          // %
+constexpr double kMaxFeed = 700;         // t/h
+constexpr int kAlarmQuietMinutes = 5;    // after a density set change
+constexpr double kLevelHysteresis = 3;   // %
 const char *const kHistoryAccount = "operator@localhost";
 
 double Round1(double value)
@@ -58,8 +58,7 @@ double DensityFeedForward(double setValue, bool loaded)
 
 double LevelFeedForward(double setValue, double divider)
 {
-    return (setValue - kLevelBase - kLevelPerDividerPercent * (divider - kDividerRest))
-        / kLevelPerValvePercent;
+    return (setValue - kLevelBase - kLevelPerDividerPercent * (divider - kDividerRest)) / kLevelPerValvePercent;
 }
 
 bool IsShiftChange(const QTime &time)
@@ -122,8 +121,7 @@ void PlantModel::Apply(const SetPointRequest &request, const QDateTime &moment)
             m_minutesSinceDensitySet = 0;
             Log(moment, PlantMessages::DensityRequestAccepted(value, request.userName));
         } else {
-            Log(moment, PlantMessages::DensityRequestRejected(value, request.userName,
-                                                              m_limits.densitySetMin,
+            Log(moment, PlantMessages::DensityRequestRejected(value, request.userName, m_limits.densitySetMin,
                                                               m_limits.densitySetMax));
         }
     }
@@ -134,8 +132,7 @@ void PlantModel::Apply(const SetPointRequest &request, const QDateTime &moment)
             m_levelSet = value;
             Log(moment, PlantMessages::LevelRequestAccepted(value, request.userName));
         } else {
-            Log(moment, PlantMessages::LevelRequestRejected(value, request.userName,
-                                                            m_limits.levelSetMin,
+            Log(moment, PlantMessages::LevelRequestRejected(value, request.userName, m_limits.levelSetMin,
                                                             m_limits.levelSetMax));
         }
     }
@@ -272,21 +269,20 @@ void PlantModel::MoveDensity()
     const bool loaded = m_mode == Mode::Loaded;
     m_densityDisturbance *= 0.95;
     if (running && m_random.Chance(1.0 / 420)) {
-        m_densityDisturbance = std::clamp(m_densityDisturbance + m_random.Normal(0, 70),
-                                          -kMaxDensityDisturbance, kMaxDensityDisturbance);
+        m_densityDisturbance =
+            std::clamp(m_densityDisturbance + m_random.Normal(0, 70), -kMaxDensityDisturbance, kMaxDensityDisturbance);
     }
 
     // The regulator acts on the last measurement, then the circuit answers; after a stop
     // the valve thus reopens where the regulator wants it before the density can run off.
     if (running) {
-        m_dilutionValve = Regulate(DensityFeedForward(m_densitySet, loaded), kDensityGain,
-                                   kDensityReset, m_measuredDensity - m_densitySet,
-                                   &m_densityIntegral);
+        m_dilutionValve = Regulate(DensityFeedForward(m_densitySet, loaded), kDensityGain, kDensityReset,
+                                   m_measuredDensity - m_densitySet, &m_densityIntegral);
         const double settled = kDensityClosedValve + (loaded ? kLoadedThickening : 0)
-            - kDensityPerValvePercent * m_dilutionValve + m_densityDisturbance;
+                               - kDensityPerValvePercent * m_dilutionValve + m_densityDisturbance;
         m_density += (settled - m_density) * kDensityResponse + m_random.Normal(0, 1.5);
     } else {
-        m_dilutionValve *= 0.3;     // the valve closes while the circuit stands
+        m_dilutionValve *= 0.3;   // the valve closes while the circuit stands
         m_density += m_random.Normal(0, 0.3);
     }
     m_measuredDensity = m_density + m_random.Normal(0, 2);
@@ -295,8 +291,7 @@ void PlantModel::MoveDensity()
     // runs low, and more still under load.
     if (running) {
         m_dividerWander = 0.98 * m_dividerWander + m_random.Normal(0, 0.8);
-        const double target = 35 + 0.8 * (m_densitySet - m_density) + (loaded ? 10 : 0)
-            + m_dividerWander;
+        const double target = 35 + 0.8 * (m_densitySet - m_density) + (loaded ? 10 : 0) + m_dividerWander;
         m_divider = std::clamp(m_divider + (target - m_divider) * 0.3, 0.0, 100.0);
     }
 }
@@ -307,15 +302,15 @@ void PlantModel::MoveLevels()
     const bool loaded = m_mode == Mode::Loaded;
     m_levelDisturbance *= 0.93;
     if (running && m_random.Chance(1.0 / 500)) {
-        m_levelDisturbance = std::clamp(m_levelDisturbance + m_random.Normal(0, 35),
-                                        -kMaxLevelDisturbance, kMaxLevelDisturbance);
+        m_levelDisturbance =
+            std::clamp(m_levelDisturbance + m_random.Normal(0, 35), -kMaxLevelDisturbance, kMaxLevelDisturbance);
     }
 
     if (running) {
         m_levelValve = Regulate(LevelFeedForward(m_levelSet, m_divider), kLevelGain, kLevelReset,
                                 m_levelSet - m_measuredLevel, &m_levelIntegral);
         const double settled = kLevelBase + kLevelPerValvePercent * m_levelValve
-            + kLevelPerDividerPercent * (m_divider - kDividerRest) + m_levelDisturbance;
+                               + kLevelPerDividerPercent * (m_divider - kDividerRest) + m_levelDisturbance;
         m_level += (settled - m_level) * kLevelResponse + m_random.Normal(0, 0.5);
         m_ksWander = 0.97 * m_ksWander + m_random.Normal(0, 0.7);
         const double ksSettled = 68 - 0.35 * (m_divider - 35) - (loaded ? 6 : 0) + m_ksWander;
@@ -338,7 +333,7 @@ void PlantModel::MoveFeed()
         const double target = std::clamp(m_shiftFeed + m_feedWander, 150.0, 650.0);
         m_feed += (target - m_feed) * 0.4;
     } else {
-        m_feed *= 0.2;              // the belt runs empty within a minute or two
+        m_feed *= 0.2;   // the belt runs empty within a minute or two
         if (m_feed < 10)
             m_feed = 0;
     }

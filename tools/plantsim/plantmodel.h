@@ -68,8 +68,8 @@ private:
 
     Mode m_mode = Mode::Loaded;
     int m_modeMinutesLeft = 0;
-    bool m_startingUp = false;      // running empty after a start, loading comes next
-    bool m_handOver = false;        // running empty before the hand-over stop
+    bool m_startingUp = false;   // running empty after a start, loading comes next
+    bool m_handOver = false;     // running empty before the hand-over stop
     bool m_shiftKnown = false;
 
     double m_densitySet = 1500;
@@ -78,7 +78,7 @@ private:
     std::optional<double> m_requestedLevel;
     int m_minutesSinceDensitySet = 1000;
 
-    double m_density = 1500;        // true values inside the circuit
+    double m_density = 1500;   // true values inside the circuit
     double m_level = 50;
     double m_ksLevel = 60;
     double m_measuredDensity = 1500;

@@ -13,9 +13,9 @@ class PlantRandom
 public:
     explicit PlantRandom(quint64 seed);
 
-    double Uniform();                               // [0, 1)
-    double Uniform(double low, double high);        // [low, high)
-    int Between(int low, int high);                 // low .. high inclusive
+    double Uniform();                          // [0, 1)
+    double Uniform(double low, double high);   // [low, high)
+    int Between(int low, int high);            // low .. high inclusive
     double Normal(double mean, double deviation);
     bool Chance(double probability);
 

@@ -23,7 +23,7 @@ struct PlantSample
     int rn = 0;         // 1 under load, -1 running empty, 0 stopped
     std::optional<double> requestedPlsz;
     std::optional<double> requestedUrnsz;
-    double tnk1 = 0;    // raw coal feed, t/h
-    double g1t1 = 0;    // belt scale, tenths of a tonne received in this minute
-    int bkk1 = 0;       // feed conveyor running
+    double tnk1 = 0;   // raw coal feed, t/h
+    double g1t1 = 0;   // belt scale, tenths of a tonne received in this minute
+    int bkk1 = 0;      // feed conveyor running
 };

@@ -12,13 +12,12 @@
 namespace {
 // A dead server must not hang the simulator: connecting gives up after two seconds,
 // a statement after ten.
-const char *const kConnectOptions =
-    "MYSQL_OPT_CONNECT_TIMEOUT=2;MYSQL_OPT_READ_TIMEOUT=10;MYSQL_OPT_WRITE_TIMEOUT=10";
+const char *const kConnectOptions = "MYSQL_OPT_CONNECT_TIMEOUT=2;MYSQL_OPT_READ_TIMEOUT=10;MYSQL_OPT_WRITE_TIMEOUT=10";
 const QString kSchemaResource = QStringLiteral(":/plantsim/schema.sql");
 constexpr int kRowsPerStatement = 720;
 constexpr int kEventsPerStatement = 200;
 constexpr int kRequestsPerRead = 100;
-constexpr int kMessageLength = 255;     // control_log.MessageText
+constexpr int kMessageLength = 255;   // control_log.MessageText
 
 QString SqlMoment(const QDateTime &moment)
 {
@@ -38,13 +37,13 @@ QString SqlNumber(const std::optional<double> &value)
 QString SampleValues(const PlantSample &s)
 {
     return QLatin1String("('") + SqlMoment(s.recMoment) + QLatin1String("',")
-        + QStringList{SqlNumber(s.pls), SqlNumber(s.plsz), SqlNumber(s.urns), SqlNumber(s.urnsz),
-                      SqlNumber(s.urks), SqlNumber(s.voda1), SqlNumber(s.voda2), SqlNumber(s.dsus),
-                      QString::number(s.rab), QString::number(s.rn), SqlNumber(s.requestedPlsz),
-                      SqlNumber(s.requestedUrnsz), SqlNumber(s.tnk1), SqlNumber(s.g1t1),
-                      QString::number(s.bkk1)}
-              .join(QLatin1Char(','))
-        + QLatin1Char(')');
+           + QStringList{SqlNumber(s.pls),      SqlNumber(s.plsz),          SqlNumber(s.urns),
+                         SqlNumber(s.urnsz),    SqlNumber(s.urks),          SqlNumber(s.voda1),
+                         SqlNumber(s.voda2),    SqlNumber(s.dsus),          QString::number(s.rab),
+                         QString::number(s.rn), SqlNumber(s.requestedPlsz), SqlNumber(s.requestedUrnsz),
+                         SqlNumber(s.tnk1),     SqlNumber(s.g1t1),          QString::number(s.bkk1)}
+                 .join(QLatin1Char(','))
+           + QLatin1Char(')');
 }
 
 std::optional<double> OptionalNumber(const QVariant &value)
@@ -76,8 +75,7 @@ QStringList SchemaStatements(const QString &text)
 }
 }
 
-PlantWriter::PlantWriter(const QString &host, int port, const QString &user,
-                         const QString &password)
+PlantWriter::PlantWriter(const QString &host, int port, const QString &user, const QString &password)
     : m_connectionName(QStringLiteral("plantsim-%1").arg(quintptr(this), 0, 16))
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_connectionName);
@@ -130,8 +128,7 @@ bool PlantWriter::CreateSchema()
     if (!SelectDatabase())
         return false;
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.prepare(QStringLiteral(
-        "insert ignore into setup (ConstName, ConstVal, Comment) values (?, ?, ?)"));
+    query.prepare(QStringLiteral("insert ignore into setup (ConstName, ConstVal, Comment) values (?, ?, ?)"));
     const PlantLimits defaults;
     for (const PlantLimits::Constant &constant : PlantLimits::Constants()) {
         query.addBindValue(QLatin1String(constant.name));
@@ -215,8 +212,8 @@ bool PlantWriter::TakeRequests(QList<SetPointRequest> *requests)
     }
     if (ids.isEmpty())
         return true;
-    if (!Run(QStringLiteral("update control_vector set Handled = 1 where Id in (%1)")
-                 .arg(ids.join(QLatin1Char(','))))) {
+    if (!Run(
+            QStringLiteral("update control_vector set Handled = 1 where Id in (%1)").arg(ids.join(QLatin1Char(','))))) {
         requests->clear();
         return false;
     }
@@ -225,9 +222,9 @@ bool PlantWriter::TakeRequests(QList<SetPointRequest> *requests)
 
 bool PlantWriter::WriteSamples(const QList<PlantSample> &samples)
 {
-    static const QString head = QStringLiteral(
-        "insert into pu_data (RecMoment, PLS, PLSZ, URNS, URNSZ, URKS, VODA1, VODA2, DSUS, "
-        "RAB, RN, _PLSZ, _URNSZ, TNK1, G_1T1, BKK1) values ");
+    static const QString head =
+        QStringLiteral("insert into pu_data (RecMoment, PLS, PLSZ, URNS, URNSZ, URKS, VODA1, VODA2, DSUS, "
+                       "RAB, RN, _PLSZ, _URNSZ, TNK1, G_1T1, BKK1) values ");
     for (qsizetype first = 0; first < samples.size(); first += kRowsPerStatement) {
         QStringList rows;
         const qsizetype last = std::min(samples.size(), first + kRowsPerStatement);

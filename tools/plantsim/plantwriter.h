@@ -26,10 +26,10 @@ public:
     PlantWriter(const PlantWriter &) = delete;
     PlantWriter &operator=(const PlantWriter &) = delete;
 
-    bool Open();                        // connects to the server (no database selected yet)
+    bool Open();   // connects to the server (no database selected yet)
     void Close();
     bool IsOpen() const;
-    bool IsAlive();                     // the open connection still answers
+    bool IsAlive();   // the open connection still answers
     QString LastError() const { return m_error; }
 
     // Creates the plant database and its tables where missing, selects the database and
@@ -44,7 +44,7 @@ public:
     bool TakeRequests(QList<SetPointRequest> *requests);
 
     bool WriteSamples(const QList<PlantSample> &samples);
-    bool WriteEvents(const QList<PlantEvent> &events);     // numbered NPP in order
+    bool WriteEvents(const QList<PlantEvent> &events);   // numbered NPP in order
     bool WriteHeartbeat(const QDateTime &moment);
 
     bool Begin();

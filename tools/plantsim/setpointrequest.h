@@ -10,7 +10,7 @@
 struct SetPointRequest
 {
     qint64 id = 0;
-    QString userName;                 // the database account that inserted the row
-    std::optional<double> plsz;       // requested density, kg/m3
-    std::optional<double> urnsz;      // requested НС level, %
+    QString userName;              // the database account that inserted the row
+    std::optional<double> plsz;    // requested density, kg/m3
+    std::optional<double> urnsz;   // requested НС level, %
 };

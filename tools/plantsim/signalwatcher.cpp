@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 namespace {
-int g_sockets[2] = {-1, -1};        // [0] written by the handler, [1] read by the notifier
+int g_sockets[2] = {-1, -1};   // [0] written by the handler, [1] read by the notifier
 
 void OnSignal(int signalNumber)
 {

@@ -12,8 +12,8 @@ class SimClock
 public:
     SimClock(const QDateTime &start, double speed);
 
-    QDateTime Now() const;                          // simulated moment now
-    QDateTime At(qint64 elapsedMilliseconds) const; // simulated moment after that much wall time
+    QDateTime Now() const;                            // simulated moment now
+    QDateTime At(qint64 elapsedMilliseconds) const;   // simulated moment after that much wall time
     double Speed() const { return m_speed; }
 
     // Whole minutes: the start of the minute holding moment, and the first whole minute

@@ -14,7 +14,7 @@ constexpr int kRetryMilliseconds = 1000;
 constexpr int kHeartbeatMilliseconds = 1000;
 constexpr int kRepeatReportMilliseconds = 60000;
 constexpr int kMaxRowsPerTick = 1440;
-constexpr int kMaxPendingRows = 7 * 1440;       // a week of rows waits for the database
+constexpr int kMaxPendingRows = 7 * 1440;   // a week of rows waits for the database
 
 quint64 SeedOf(const SimulatorOptions &options)
 {
@@ -96,9 +96,8 @@ void Simulator::Prepare()
 {
     const bool opened = m_options.createSchema ? m_writer.CreateSchema() : m_writer.SelectDatabase();
     if (!opened) {
-        if (Failed(m_options.createSchema
-                       ? QStringLiteral("creating the plant database")
-                       : QStringLiteral("opening the plant database (--create-schema creates it)")))
+        if (Failed(m_options.createSchema ? QStringLiteral("creating the plant database")
+                                          : QStringLiteral("opening the plant database (--create-schema creates it)")))
             Finish(1);
         return;
     }
@@ -117,8 +116,7 @@ void Simulator::Prepare()
         const QDateTime end = SimClock::FloorToMinute(QDateTime::currentDateTime());
         qint64 written = 0;
         const bool ok = backfiller.Run(m_options.backfillDays, end,
-                                       newest ? std::optional(newest->recMoment) : std::nullopt,
-                                       &written);
+                                       newest ? std::optional(newest->recMoment) : std::nullopt, &written);
         Report(QStringLiteral("backfill: %1 rows written up to %2")
                    .arg(written)
                    .arg(end.toString(QStringLiteral("yyyy-MM-dd hh:mm"))));
@@ -154,8 +152,7 @@ void Simulator::StartLive(const std::optional<PlantSample> &newest)
 void Simulator::RunLive()
 {
     const QDateTime simNow = m_clock->Now();
-    if (m_connected && (!m_sinceHeartbeat.isValid()
-                        || m_sinceHeartbeat.elapsed() >= kHeartbeatMilliseconds)) {
+    if (m_connected && (!m_sinceHeartbeat.isValid() || m_sinceHeartbeat.elapsed() >= kHeartbeatMilliseconds)) {
         m_sinceHeartbeat.start();
         TakeRequests(simNow);
         if (m_connected && !m_writer.WriteHeartbeat(QDateTime::currentDateTime()))
@@ -199,8 +196,8 @@ bool Simulator::Flush()
     m_pendingEvents.append(m_model.TakeEvents());
     if (m_pendingSamples.isEmpty() && m_pendingEvents.isEmpty())
         return true;
-    if (!m_writer.Begin() || !m_writer.WriteSamples(m_pendingSamples)
-        || !m_writer.WriteEvents(m_pendingEvents) || !m_writer.Commit()) {
+    if (!m_writer.Begin() || !m_writer.WriteSamples(m_pendingSamples) || !m_writer.WriteEvents(m_pendingEvents)
+        || !m_writer.Commit()) {
         m_writer.Rollback();
         return Failed(QStringLiteral("writing rows"));
     }
@@ -240,7 +237,7 @@ void Simulator::Report(const QString &text)
     m_lastReport = text;
     m_sinceReport.start();
     const QString line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-        + QStringLiteral(" plantsim: ") + text + QLatin1Char('\n');
+                         + QStringLiteral(" plantsim: ") + text + QLatin1Char('\n');
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }

@@ -29,27 +29,24 @@ bool ReadNumber(const QString &text, Number low, Number high, Number *value)
 }
 }
 
-SimulatorOptions::Outcome SimulatorOptions::Parse(const QStringList &arguments,
-                                                  SimulatorOptions *options, QString *message)
+SimulatorOptions::Outcome SimulatorOptions::Parse(const QStringList &arguments, SimulatorOptions *options,
+                                                  QString *message)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QLatin1String(kDescription));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
     const QCommandLineOption host(QStringLiteral("host"),
                                   QStringLiteral("Database server address (default 127.0.0.1)."),
                                   QStringLiteral("address"), options->host);
     const QCommandLineOption port(QStringLiteral("port"),
                                   QStringLiteral("Database server port (default 3307, the demo's)."),
                                   QStringLiteral("port"), QString::number(options->port));
-    const QCommandLineOption user(QStringLiteral("user"),
-                                  QStringLiteral("Database account (default root)."),
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Database account (default root)."),
                                   QStringLiteral("name"), options->user);
-    const QCommandLineOption password(
-        QStringLiteral("password"),
-        QStringLiteral("Database password (default empty, or PLANTSIM_PASSWORD from the "
-                       "environment, which other users cannot see)."),
-        QStringLiteral("text"));
+    const QCommandLineOption password(QStringLiteral("password"),
+                                      QStringLiteral("Database password (default empty, or PLANTSIM_PASSWORD from the "
+                                                     "environment, which other users cannot see)."),
+                                      QStringLiteral("text"));
     const QCommandLineOption createSchema(
         QStringLiteral("create-schema"),
         QStringLiteral("Creates the plant database and its tables when missing, and the "
@@ -59,15 +56,13 @@ SimulatorOptions::Outcome SimulatorOptions::Parse(const QStringList &arguments,
         QStringLiteral("Writes the one-minute rows and the event log of the last N days up to "
                        "now, skipping the minutes that already have rows."),
         QStringLiteral("N"));
-    const QCommandLineOption live(
-        QStringLiteral("live"),
-        QStringLiteral("Runs as the control server until stopped (the default when neither "
-                       "--create-schema nor --backfill-days is given)."));
-    const QCommandLineOption speed(
-        QStringLiteral("speed"),
-        QStringLiteral("Runs the live mode K times faster than real time; rows carry the "
-                       "simulated time, the heartbeat the wall clock (default 1)."),
-        QStringLiteral("K"), QStringLiteral("1"));
+    const QCommandLineOption live(QStringLiteral("live"),
+                                  QStringLiteral("Runs as the control server until stopped (the default when neither "
+                                                 "--create-schema nor --backfill-days is given)."));
+    const QCommandLineOption speed(QStringLiteral("speed"),
+                                   QStringLiteral("Runs the live mode K times faster than real time; rows carry the "
+                                                  "simulated time, the heartbeat the wall clock (default 1)."),
+                                   QStringLiteral("K"), QStringLiteral("1"));
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Seed of the random plant (default: the clock)."),
                                   QStringLiteral("number"));
@@ -89,8 +84,7 @@ SimulatorOptions::Outcome SimulatorOptions::Parse(const QStringList &arguments,
     SimulatorOptions result = *options;
     result.host = parser.value(host);
     result.user = parser.value(user);
-    result.password = parser.isSet(password) ? parser.value(password)
-                                             : qEnvironmentVariable("PLANTSIM_PASSWORD");
+    result.password = parser.isSet(password) ? parser.value(password) : qEnvironmentVariable("PLANTSIM_PASSWORD");
     result.createSchema = parser.isSet(createSchema);
     result.live = parser.isSet(live) || (!parser.isSet(createSchema) && !parser.isSet(backfill));
     if (!ReadNumber(parser.value(port), 1, 65535, &result.port)) {

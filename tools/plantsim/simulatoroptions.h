@@ -12,19 +12,18 @@ struct SimulatorOptions
     enum class Outcome { Run, Help, Error };
 
     QString host = QStringLiteral("127.0.0.1");
-    int port = 3307;                    // the demo's database server
+    int port = 3307;   // the demo's database server
     QString user = QStringLiteral("root");
     QString password;
     bool createSchema = false;
     int backfillDays = 0;
-    bool live = false;                  // run as the control server until stopped
-    double speed = 1;                   // simulated minutes per wall minute
+    bool live = false;   // run as the control server until stopped
+    double speed = 1;    // simulated minutes per wall minute
     std::optional<quint64> seed;
 
     // Reads arguments (the program name first). Help and Error leave the text to print in
     // *message. Live mode is on with --live, or when no other action is asked for.
     // The password comes from --password or else the PLANTSIM_PASSWORD environment
     // variable, which unlike a command line is not visible to other users.
-    static Outcome Parse(const QStringList &arguments, SimulatorOptions *options,
-                         QString *message);
+    static Outcome Parse(const QStringList &arguments, SimulatorOptions *options, QString *message);
 };

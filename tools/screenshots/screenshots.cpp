@@ -6,8 +6,8 @@
 #include "reports/formlogview.h"
 #include "reports/formsvodtable.h"
 #include "shell/application.h"
-#include "trends/formgraphbase.h"
 #include "shell/formmain.h"
+#include "trends/formgraphbase.h"
 
 #include "common/messageboxes.h"
 

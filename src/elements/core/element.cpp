@@ -97,8 +97,7 @@ void TElement::mousePressEvent(QMouseEvent *event)
 
 void TElement::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool clicked = m_pressed && event->button() == Qt::LeftButton
-                         && rect().contains(event->position().toPoint());
+    const bool clicked = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (!clicked) {
         QWidget::mouseReleaseEvent(event);

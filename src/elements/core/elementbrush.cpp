@@ -7,7 +7,8 @@ ElementBrush::ElementBrush(QObject *parent)
 }
 
 ElementBrush::ElementBrush(int color, QObject *parent)
-    : QObject(parent), m_color(color)
+    : QObject(parent)
+    , m_color(color)
 {
 }
 

@@ -12,8 +12,7 @@ class ElementBrush : public QObject
     Q_PROPERTY(Styles Style READ GetStyle WRITE SetStyle)
 
 public:
-    enum Styles { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal,
-                  bsCross, bsDiagCross };
+    enum Styles { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
     Q_ENUM(Styles)
 
     explicit ElementBrush(QObject *parent = nullptr);

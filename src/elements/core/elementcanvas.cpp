@@ -24,8 +24,7 @@ QRect ExclusiveRect(int x1, int y1, int x2, int y2)
     y1 = BoundedPixels(y1);
     x2 = BoundedPixels(x2);
     y2 = BoundedPixels(y2);
-    return QRect(QPoint(qMin(x1, x2), qMin(y1, y2)),
-                 QSize(qAbs(x2 - x1), qAbs(y2 - y1)));
+    return QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QSize(qAbs(x2 - x1), qAbs(y2 - y1)));
 }
 
 // The path an outline follows: through the outermost pixels.

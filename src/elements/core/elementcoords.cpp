@@ -17,8 +17,7 @@ QPoint Percent(const QSize &size, double x, double y)
 
 QPoint PercentFromBottom(const QSize &size, double x, double y)
 {
-    return QPoint(TruncPixel(size.width() * x / 100),
-                  TruncPixel(size.height() - size.height() * y / 100));
+    return QPoint(TruncPixel(size.width() * x / 100), TruncPixel(size.height() - size.height() * y / 100));
 }
 
 QPoint Virtual(const QSize &size, const QSizeF &virtualSize, double vx, double vy)
@@ -28,4 +27,4 @@ QPoint Virtual(const QSize &size, const QSizeF &virtualSize, double vx, double v
     return QPoint(TruncPixel(vx * sx), TruncPixel(vy * sy));
 }
 
-} // namespace ElementCoords
+}   // namespace ElementCoords

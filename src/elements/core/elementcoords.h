@@ -16,6 +16,12 @@ QPoint Percent(const QSize &size, double x, double y);
 QPoint PercentFromBottom(const QSize &size, double x, double y);
 QPoint Virtual(const QSize &size, const QSizeF &virtualSize, double vx, double vy);
 
-inline double Mirror(double x, double width, bool mirrored) { return mirrored ? width - x : x; }
-inline double MirrorPercent(double x, bool mirrored) { return mirrored ? 100 - x : x; }
-} // namespace ElementCoords
+inline double Mirror(double x, double width, bool mirrored)
+{
+    return mirrored ? width - x : x;
+}
+inline double MirrorPercent(double x, bool mirrored)
+{
+    return mirrored ? 100 - x : x;
+}
+}   // namespace ElementCoords

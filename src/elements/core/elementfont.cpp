@@ -27,7 +27,10 @@ ElementFont::ElementFont(QObject *parent)
 }
 
 ElementFont::ElementFont(const QString &name, int size, int color, QObject *parent)
-    : QObject(parent), m_name(name), m_size(size), m_color(color)
+    : QObject(parent)
+    , m_name(name)
+    , m_size(size)
+    , m_color(color)
 {
 }
 
@@ -86,8 +89,7 @@ void ElementFont::Assign(const ElementFont &other)
 
 bool ElementFont::SameAs(const ElementFont &other) const
 {
-    return m_name == other.m_name && m_size == other.m_size && m_color == other.m_color
-           && m_style == other.m_style;
+    return m_name == other.m_name && m_size == other.m_size && m_color == other.m_color && m_style == other.m_style;
 }
 
 QFont ElementFont::ToQFont() const

@@ -56,8 +56,7 @@ bool LoadFont(IniFile &ini, const QString &section, const QString &prefix, Eleme
     return true;
 }
 
-bool SaveStrings(IniFile &ini, const QString &section, const QString &prefix,
-                 const ElementStrings &list)
+bool SaveStrings(IniFile &ini, const QString &section, const QString &prefix, const ElementStrings &list)
 {
     ini.WriteInteger(section, prefix + QLatin1String("Count"), list.Count());
     for (int i = 0; i < list.Count(); ++i)
@@ -65,8 +64,7 @@ bool SaveStrings(IniFile &ini, const QString &section, const QString &prefix,
     return true;
 }
 
-bool LoadStrings(IniFile &ini, const QString &section, const QString &prefix,
-                 ElementStrings &list)
+bool LoadStrings(IniFile &ini, const QString &section, const QString &prefix, ElementStrings &list)
 {
     const int count = ini.ReadInteger(section, prefix + QLatin1String("Count"), -1);
     if (count < 0)
@@ -75,8 +73,7 @@ bool LoadStrings(IniFile &ini, const QString &section, const QString &prefix,
     QStringList lines;
     lines.reserve(lineCount);
     for (int i = 0; i < lineCount; ++i)
-        lines.append(ini.ReadString(section, prefix + QLatin1Char('L') + QString::number(i),
-                                    QStringLiteral("0")));
+        lines.append(ini.ReadString(section, prefix + QLatin1Char('L') + QString::number(i), QStringLiteral("0")));
     list.SetLines(lines);
     return true;
 }

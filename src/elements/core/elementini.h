@@ -24,7 +24,5 @@ bool LoadFont(IniFile &ini, const QString &section, const QString &prefix, Eleme
 
 // "Count", then "L0", "L1", ... Loading returns false and keeps the list when "Count"
 // is absent or negative; a missing line reads as "0".
-bool SaveStrings(IniFile &ini, const QString &section, const QString &prefix,
-                 const ElementStrings &list);
-bool LoadStrings(IniFile &ini, const QString &section, const QString &prefix,
-                 ElementStrings &list);
+bool SaveStrings(IniFile &ini, const QString &section, const QString &prefix, const ElementStrings &list);
+bool LoadStrings(IniFile &ini, const QString &section, const QString &prefix, ElementStrings &list);

@@ -7,7 +7,9 @@ ElementPen::ElementPen(QObject *parent)
 }
 
 ElementPen::ElementPen(int color, int width, QObject *parent)
-    : QObject(parent), m_color(color), m_width(width)
+    : QObject(parent)
+    , m_color(color)
+    , m_width(width)
 {
 }
 

@@ -18,8 +18,7 @@ QHash<QString, Entry> &Entries()
 }
 }
 
-void ElementRegistry::Register(const QString &className, Factory factory,
-                               GroupColorTarget groupColor)
+void ElementRegistry::Register(const QString &className, Factory factory, GroupColorTarget groupColor)
 {
     Entries().insert(className, Entry{std::move(factory), std::move(groupColor)});
 }

@@ -20,16 +20,15 @@ public:
     using Factory = std::function<QWidget *(QWidget *parent)>;
     using GroupColorTarget = std::function<void(QWidget *element, int color)>;
 
-    static void Register(const QString &className, Factory factory,
-                         GroupColorTarget groupColor = {});
+    static void Register(const QString &className, Factory factory, GroupColorTarget groupColor = {});
 
     // Registers T under its own class name (the one moc gives it).
     template <class T>
     static void Register(GroupColorTarget groupColor = {})
     {
-        Register(QString::fromLatin1(T::staticMetaObject.className()),
-                 [](QWidget *parent) -> QWidget * { return new T(parent); },
-                 std::move(groupColor));
+        Register(
+            QString::fromLatin1(T::staticMetaObject.className()),
+            [](QWidget *parent) -> QWidget * { return new T(parent); }, std::move(groupColor));
     }
 
     static bool Contains(const QString &className);

@@ -12,9 +12,7 @@
 template <class T>
 ElementRegistry::GroupColorTarget BrushColorTarget()
 {
-    return [](QWidget *element, int color) {
-        static_cast<T *>(element)->GetBrush()->SetColor(color);
-    };
+    return [](QWidget *element, int color) { static_cast<T *>(element)->GetBrush()->SetColor(color); };
 }
 
 // The group colour is the colour of the medium the element holds.

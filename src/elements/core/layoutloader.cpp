@@ -25,18 +25,30 @@ bool ColorByName(const QString &name, int *value)
 {
     using namespace ColorValues;
     static const QHash<QString, int> colors = {
-        {QStringLiteral("clBlack"), clBlack}, {QStringLiteral("clMaroon"), clMaroon},
-        {QStringLiteral("clGreen"), clGreen}, {QStringLiteral("clOlive"), clOlive},
-        {QStringLiteral("clNavy"), clNavy}, {QStringLiteral("clPurple"), clPurple},
-        {QStringLiteral("clTeal"), clTeal}, {QStringLiteral("clGray"), clGray},
-        {QStringLiteral("clSilver"), clSilver}, {QStringLiteral("clRed"), clRed},
-        {QStringLiteral("clLime"), clLime}, {QStringLiteral("clYellow"), clYellow},
-        {QStringLiteral("clBlue"), clBlue}, {QStringLiteral("clFuchsia"), clFuchsia},
-        {QStringLiteral("clAqua"), clAqua}, {QStringLiteral("clWhite"), clWhite},
-        {QStringLiteral("clCream"), clCream}, {QStringLiteral("clMoneyGreen"), clMoneyGreen},
-        {QStringLiteral("clSkyBlue"), clSkyBlue}, {QStringLiteral("clMedGray"), clMedGray},
-        {QStringLiteral("clBtnFace"), clBtnFace}, {QStringLiteral("clWindow"), clWindow},
-        {QStringLiteral("clWindowText"), clWindowText}, {QStringLiteral("clBtnText"), clBtnText},
+        {QStringLiteral("clBlack"), clBlack},
+        {QStringLiteral("clMaroon"), clMaroon},
+        {QStringLiteral("clGreen"), clGreen},
+        {QStringLiteral("clOlive"), clOlive},
+        {QStringLiteral("clNavy"), clNavy},
+        {QStringLiteral("clPurple"), clPurple},
+        {QStringLiteral("clTeal"), clTeal},
+        {QStringLiteral("clGray"), clGray},
+        {QStringLiteral("clSilver"), clSilver},
+        {QStringLiteral("clRed"), clRed},
+        {QStringLiteral("clLime"), clLime},
+        {QStringLiteral("clYellow"), clYellow},
+        {QStringLiteral("clBlue"), clBlue},
+        {QStringLiteral("clFuchsia"), clFuchsia},
+        {QStringLiteral("clAqua"), clAqua},
+        {QStringLiteral("clWhite"), clWhite},
+        {QStringLiteral("clCream"), clCream},
+        {QStringLiteral("clMoneyGreen"), clMoneyGreen},
+        {QStringLiteral("clSkyBlue"), clSkyBlue},
+        {QStringLiteral("clMedGray"), clMedGray},
+        {QStringLiteral("clBtnFace"), clBtnFace},
+        {QStringLiteral("clWindow"), clWindow},
+        {QStringLiteral("clWindowText"), clWindowText},
+        {QStringLiteral("clBtnText"), clBtnText},
         {QStringLiteral("clHighlight"), clHighlight},
     };
     const auto it = colors.constFind(name);
@@ -110,7 +122,8 @@ bool LayoutLoader::LoadFromText(const QByteArray &text, const QString &fileName,
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (!document.isObject())
         return Fail(QString(), QStringLiteral("is not a JSON layout (%1 at offset %2)")
-                                   .arg(parseError.errorString()).arg(parseError.offset));
+                                   .arg(parseError.errorString())
+                                   .arg(parseError.offset));
     const QJsonObject top = document.object();
     for (auto it = top.begin(); it != top.end(); ++it) {
         if (it.key() != kPropertiesKey && it.key() != kElementsKey)
@@ -118,8 +131,7 @@ bool LayoutLoader::LoadFromText(const QByteArray &text, const QString &fileName,
     }
     const QString rootContext = QStringLiteral("window \"%1\"").arg(root->objectName());
     bool ok = ApplyProperties(root, top.value(kPropertiesKey).toObject(), rootContext, false)
-              && CreateElements(top.value(kElementsKey).toArray(), root)
-              && ResolveReferences(root);
+              && CreateElements(top.value(kElementsKey).toArray(), root) && ResolveReferences(root);
     if (!ok) {
         // Children go with their parents; delete the top-most ones only.
         for (QWidget *widget : std::as_const(m_created)) {
@@ -160,8 +172,8 @@ bool LayoutLoader::CreateElements(const QJsonArray &elements, QWidget *parent)
     return true;
 }
 
-bool LayoutLoader::ApplyProperties(QObject *object, const QJsonObject &json,
-                                   const QString &context, bool skipElementKeys)
+bool LayoutLoader::ApplyProperties(QObject *object, const QJsonObject &json, const QString &context,
+                                   bool skipElementKeys)
 {
     QSet<QString> applied;
     if (skipElementKeys)
@@ -184,12 +196,11 @@ bool LayoutLoader::ApplyProperties(QObject *object, const QJsonObject &json,
     return true;
 }
 
-bool LayoutLoader::ApplyValue(QObject *object, const QMetaProperty &property,
-                              const QJsonValue &value, const QString &context)
+bool LayoutLoader::ApplyValue(QObject *object, const QMetaProperty &property, const QJsonValue &value,
+                              const QString &context)
 {
     const QString name = QString::fromLatin1(property.name());
-    const QString bad = QStringLiteral("cannot take %1 as its property \"%2\"")
-                            .arg(JsonText(value), name);
+    const QString bad = QStringLiteral("cannot take %1 as its property \"%2\"").arg(JsonText(value), name);
     if (IsObjectPointer(property)) {
         if (value.isString()) {
             m_references.append({object, name, value.toString(), context});
@@ -199,8 +210,7 @@ bool LayoutLoader::ApplyValue(QObject *object, const QMetaProperty &property,
         if (!owned)
             return Fail(context, bad);
         if (value.isObject())
-            return ApplyProperties(owned, value.toObject(), context + QLatin1Char('.') + name,
-                                   false);
+            return ApplyProperties(owned, value.toObject(), context + QLatin1Char('.') + name, false);
         const QMetaProperty lines = owned->metaObject()->userProperty();
         if (!value.isArray() || !lines.isValid())
             return Fail(context, bad);
@@ -234,18 +244,18 @@ bool LayoutLoader::ResolveReferences(QWidget *root)
 {
     for (const Reference &reference : std::as_const(m_references)) {
         const QMetaObject *meta = reference.object->metaObject();
-        const QMetaProperty property =
-            meta->property(meta->indexOfProperty(reference.property.toLatin1().constData()));
+        const QMetaProperty property = meta->property(meta->indexOfProperty(reference.property.toLatin1().constData()));
         QObject *target = FindByName(root, reference.target);
         if (!target)
-            return Fail(reference.context, QStringLiteral("refers to \"%1\", which is not in the layout")
-                                               .arg(reference.target));
+            return Fail(reference.context,
+                        QStringLiteral("refers to \"%1\", which is not in the layout").arg(reference.target));
         const QMetaObject *wanted = property.metaType().metaObject();
         QVariant variant = QVariant::fromValue(target);
-        if ((wanted && !target->metaObject()->inherits(wanted))
-            || !variant.convert(property.metaType()) || !property.write(reference.object, variant))
-            return Fail(reference.context, QStringLiteral("cannot take \"%1\" as its property \"%2\"")
-                                               .arg(reference.target, reference.property));
+        if ((wanted && !target->metaObject()->inherits(wanted)) || !variant.convert(property.metaType())
+            || !property.write(reference.object, variant))
+            return Fail(
+                reference.context,
+                QStringLiteral("cannot take \"%1\" as its property \"%2\"").arg(reference.target, reference.property));
     }
     return true;
 }

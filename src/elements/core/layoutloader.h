@@ -47,10 +47,8 @@ private:
         QString context;
     };
 
-    bool ApplyProperties(QObject *object, const QJsonObject &json, const QString &context,
-                         bool skipElementKeys);
-    bool ApplyValue(QObject *object, const QMetaProperty &property, const QJsonValue &value,
-                    const QString &context);
+    bool ApplyProperties(QObject *object, const QJsonObject &json, const QString &context, bool skipElementKeys);
+    bool ApplyValue(QObject *object, const QMetaProperty &property, const QJsonValue &value, const QString &context);
     bool CreateElements(const QJsonArray &elements, QWidget *parent);
     bool ResolveReferences(QWidget *root);
     bool Fail(const QString &context, const QString &message);

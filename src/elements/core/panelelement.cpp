@@ -7,9 +7,9 @@
 #include <QPainter>
 
 TPanelElement::TPanelElement(QWidget *parent)
-    : TElement(parent),
-      m_color(ColorValues::clBtnFace),
-      m_font(Own(new ElementFont(this)))
+    : TElement(parent)
+    , m_color(ColorValues::clBtnFace)
+    , m_font(Own(new ElementFont(this)))
 {
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent, true);

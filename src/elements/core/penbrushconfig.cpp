@@ -11,8 +11,8 @@ const QString kPenPrefix = QStringLiteral("Pen");
 const QString kBrushColorKey = QStringLiteral("BrushColor");
 }
 
-bool SavePenBrushConfig(const QString &fileName, const QString &section,
-                        const ElementPen &pen, const ElementBrush &brush)
+bool SavePenBrushConfig(const QString &fileName, const QString &section, const ElementPen &pen,
+                        const ElementBrush &brush)
 {
     IniFile ini(fileName);
     SavePen(ini, section, kPenPrefix, pen);
@@ -20,8 +20,7 @@ bool SavePenBrushConfig(const QString &fileName, const QString &section,
     return ini.UpdateFile();
 }
 
-bool LoadPenBrushConfig(const QString &fileName, const QString &section, ElementPen &pen,
-                        ElementBrush &brush)
+bool LoadPenBrushConfig(const QString &fileName, const QString &section, ElementPen &pen, ElementBrush &brush)
 {
     IniFile ini(fileName);
     LoadPen(ini, section, kPenPrefix, pen);

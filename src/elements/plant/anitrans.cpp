@@ -16,21 +16,20 @@ constexpr int kDotRadius = 3;
 
 void Ellipse(ElementCanvas &canvas, const QPair<QPoint, QPoint> &corners)
 {
-    canvas.Ellipse(corners.first.x(), corners.first.y(), corners.second.x(),
-                   corners.second.y());
+    canvas.Ellipse(corners.first.x(), corners.first.y(), corners.second.x(), corners.second.y());
 }
 }
 
 TAniTrans::TAniTrans(QWidget *parent)
-    : TPanelElement(parent),
-      m_brush(Own(new ElementBrush(ColorValues::clYellow, this))),
-      m_pen(Own(new ElementPen(ColorValues::clRed, 1, this))),
-      m_intPen(Own(new ElementPen(ColorValues::clBlue, 1, this))),
-      m_intBrush(Own(new ElementBrush(ColorValues::clCream, this))),
-      m_scoopPen(Own(new ElementPen(ColorValues::clSilver, 1, this))),
-      m_backColor(ColorValues::clBlack),
-      m_coalColor(ColorValues::clTeal),
-      m_bladePen(Own(new ElementPen(ColorValues::clSilver, 1, this)))
+    : TPanelElement(parent)
+    , m_brush(Own(new ElementBrush(ColorValues::clYellow, this)))
+    , m_pen(Own(new ElementPen(ColorValues::clRed, 1, this)))
+    , m_intPen(Own(new ElementPen(ColorValues::clBlue, 1, this)))
+    , m_intBrush(Own(new ElementBrush(ColorValues::clCream, this)))
+    , m_scoopPen(Own(new ElementPen(ColorValues::clSilver, 1, this)))
+    , m_backColor(ColorValues::clBlack)
+    , m_coalColor(ColorValues::clTeal)
+    , m_bladePen(Own(new ElementPen(ColorValues::clSilver, 1, this)))
 {
     resize(100, 100);
 }
@@ -68,18 +67,54 @@ void TAniTrans::SetIntBrush(ElementBrush *brush)
         m_intBrush->Assign(*brush);
 }
 
-void TAniTrans::SetVirtH(double value) { SetValue(m_shape.VirtH, value); }
-void TAniTrans::SetVirtW(double value) { SetValue(m_shape.VirtW, value); }
-void TAniTrans::SetX1(double value) { SetValue(m_shape.X1, value); }
-void TAniTrans::SetY1(double value) { SetValue(m_shape.Y1, value); }
-void TAniTrans::SetX2(double value) { SetValue(m_shape.X2, value); }
-void TAniTrans::SetY2(double value) { SetValue(m_shape.Y2, value); }
-void TAniTrans::SetR(double value) { SetValue(m_shape.R, value); }
-void TAniTrans::SetIntR(double value) { SetValue(m_intR, value); }
-void TAniTrans::SetRk(double value) { SetValue(m_rk, value); }
-void TAniTrans::SetScoopCount(int count) { SetValue(m_shape.ScoopCount, count); }
-void TAniTrans::SetScoopLH(double value) { SetValue(m_scoopLH, value); }
-void TAniTrans::SetPosition(double value) { SetValue(m_shape.Position, value); }
+void TAniTrans::SetVirtH(double value)
+{
+    SetValue(m_shape.VirtH, value);
+}
+void TAniTrans::SetVirtW(double value)
+{
+    SetValue(m_shape.VirtW, value);
+}
+void TAniTrans::SetX1(double value)
+{
+    SetValue(m_shape.X1, value);
+}
+void TAniTrans::SetY1(double value)
+{
+    SetValue(m_shape.Y1, value);
+}
+void TAniTrans::SetX2(double value)
+{
+    SetValue(m_shape.X2, value);
+}
+void TAniTrans::SetY2(double value)
+{
+    SetValue(m_shape.Y2, value);
+}
+void TAniTrans::SetR(double value)
+{
+    SetValue(m_shape.R, value);
+}
+void TAniTrans::SetIntR(double value)
+{
+    SetValue(m_intR, value);
+}
+void TAniTrans::SetRk(double value)
+{
+    SetValue(m_rk, value);
+}
+void TAniTrans::SetScoopCount(int count)
+{
+    SetValue(m_shape.ScoopCount, count);
+}
+void TAniTrans::SetScoopLH(double value)
+{
+    SetValue(m_scoopLH, value);
+}
+void TAniTrans::SetPosition(double value)
+{
+    SetValue(m_shape.Position, value);
+}
 
 void TAniTrans::SetScoopPen(ElementPen *pen)
 {
@@ -87,9 +122,18 @@ void TAniTrans::SetScoopPen(ElementPen *pen)
         m_scoopPen->Assign(*pen);
 }
 
-void TAniTrans::SetBackColor(int color) { SetValue(m_backColor, color); }
-void TAniTrans::SetShowScoops(bool show) { SetValue(m_showScoops, show); }
-void TAniTrans::SetShowCoal(bool show) { SetValue(m_showCoal, show); }
+void TAniTrans::SetBackColor(int color)
+{
+    SetValue(m_backColor, color);
+}
+void TAniTrans::SetShowScoops(bool show)
+{
+    SetValue(m_showScoops, show);
+}
+void TAniTrans::SetShowCoal(bool show)
+{
+    SetValue(m_showCoal, show);
+}
 
 void TAniTrans::SetCoalBitmap(const QPixmap &bitmap)
 {
@@ -97,8 +141,14 @@ void TAniTrans::SetCoalBitmap(const QPixmap &bitmap)
     UpdateChanges();
 }
 
-void TAniTrans::SetCoalColor(int color) { SetValue(m_coalColor, color); }
-void TAniTrans::SetBladeCount(int count) { SetValue(m_bladeCount, count); }
+void TAniTrans::SetCoalColor(int color)
+{
+    SetValue(m_coalColor, color);
+}
+void TAniTrans::SetBladeCount(int count)
+{
+    SetValue(m_bladeCount, count);
+}
 
 void TAniTrans::SetBladePen(ElementPen *pen)
 {
@@ -106,9 +156,18 @@ void TAniTrans::SetBladePen(ElementPen *pen)
         m_bladePen->Assign(*pen);
 }
 
-void TAniTrans::SetCoalMin(double value) { SetValue(m_coalMin, value); }
-void TAniTrans::SetCoalMax(double value) { SetValue(m_coalMax, value); }
-void TAniTrans::SetXFlip(bool xFlip) { SetValue(m_xFlip, xFlip); }
+void TAniTrans::SetCoalMin(double value)
+{
+    SetValue(m_coalMin, value);
+}
+void TAniTrans::SetCoalMax(double value)
+{
+    SetValue(m_coalMax, value);
+}
+void TAniTrans::SetXFlip(bool xFlip)
+{
+    SetValue(m_xFlip, xFlip);
+}
 
 ConveyorLoop TAniTrans::Loop() const
 {
@@ -160,14 +219,13 @@ void TAniTrans::DrawSpokes(ElementCanvas &canvas, const ConveyorLoop &loop) cons
     }
 }
 
-void TAniTrans::DrawCarrier(ElementCanvas &canvas, const ConveyorLoop &loop,
-                            const ConveyorLoop::Carrier &carrier) const
+void TAniTrans::DrawCarrier(ElementCanvas &canvas, const ConveyorLoop &loop, const ConveyorLoop::Carrier &carrier) const
 {
     const QPoint attachment = loop.ToScreen(carrier.place);
     if (m_showScoops || !m_showCoal) {
         canvas.SetPen(*m_scoopPen);
-        canvas.Ellipse(attachment.x() - kDotRadius, attachment.y() - kDotRadius,
-                       attachment.x() + kDotRadius, attachment.y() + kDotRadius);
+        canvas.Ellipse(attachment.x() - kDotRadius, attachment.y() - kDotRadius, attachment.x() + kDotRadius,
+                       attachment.y() + kDotRadius);
     }
     if (!m_showScoops && !m_showCoal)
         return;

@@ -116,10 +116,8 @@ private:
     void SetValue(Value &stored, Value value);
     void DrawPulleys(ElementCanvas &canvas, const ConveyorLoop &loop) const;
     void DrawSpokes(ElementCanvas &canvas, const ConveyorLoop &loop) const;
-    void DrawCarrier(ElementCanvas &canvas, const ConveyorLoop &loop,
-                     const ConveyorLoop::Carrier &carrier) const;
-    void DrawCoal(ElementCanvas &canvas, const ConveyorLoop &loop, QPoint attachment,
-                  const QList<QPoint> &scoop) const;
+    void DrawCarrier(ElementCanvas &canvas, const ConveyorLoop &loop, const ConveyorLoop::Carrier &carrier) const;
+    void DrawCoal(ElementCanvas &canvas, const ConveyorLoop &loop, QPoint attachment, const QList<QPoint> &scoop) const;
 
     ElementBrush *m_brush;
     ElementPen *m_pen;

@@ -34,8 +34,7 @@ double PositionValue(const QString &text)
 }
 }
 
-TArrow::Shape TArrow::ComputeShape(int width, int height, double angle, int edgeLength,
-                                   int edgeAngle)
+TArrow::Shape TArrow::ComputeShape(int width, int height, double angle, int edgeLength, int edgeAngle)
 {
     Shape shape;
     const int edge = qMax(0, edgeLength);
@@ -58,10 +57,10 @@ TArrow::Shape TArrow::ComputeShape(int width, int height, double angle, int edge
 }
 
 TArrow::TArrow(QWidget *parent)
-    : TGraphicElement(parent),
-      m_color(ColorValues::clRed),
-      m_bubbleColor(ColorValues::clWhite),
-      m_bubbleList(new ElementStrings(this))
+    : TGraphicElement(parent)
+    , m_color(ColorValues::clRed)
+    , m_bubbleColor(ColorValues::clWhite)
+    , m_bubbleList(new ElementStrings(this))
 {
     SetConfigName(DefaultConfigName());
     resize(50, 50);
@@ -223,8 +222,7 @@ void TArrow::PaintBuuble(ElementCanvas &canvas, const Shape &shape) const
     for (double p : BubblePositions()) {
         const QPointF a = from + p * unit;
         const QPointF b = from + (p + m_bubbleLen) * unit;
-        canvas.Line(QPoint(TruncPixel(a.x()), TruncPixel(a.y())),
-                    QPoint(TruncPixel(b.x()), TruncPixel(b.y())));
+        canvas.Line(QPoint(TruncPixel(a.x()), TruncPixel(a.y())), QPoint(TruncPixel(b.x()), TruncPixel(b.y())));
     }
 }
 

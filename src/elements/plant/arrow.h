@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "elements/core/graphicelement.h"
 #include "elements/core/elementstrings.h"
+#include "elements/core/graphicelement.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -39,11 +39,11 @@ public:
     // Where the arrow lies in a control of a given size.
     struct Shape
     {
-        double radius = 0;  // R: half the length of the arrow
-        QPoint start;       // S
-        QPoint shaftEnd;    // E: where the shaft meets the head
+        double radius = 0;   // R: half the length of the arrow
+        QPoint start;        // S
+        QPoint shaftEnd;     // E: where the shaft meets the head
         QPoint tip;
-        QPoint base1;       // corners of the head's base
+        QPoint base1;   // corners of the head's base
         QPoint base2;
     };
     static Shape ComputeShape(int width, int height, double angle, int edgeLength, int edgeAngle);

@@ -25,17 +25,17 @@ int BandColor(const QColor &down, const QColor &up, int band)
         const double step = (to - from) / double(TBarrel::kBandCount);
         return TruncPixel(from + band * step);
     };
-    return FromQColor(QColor(channel(down.red(), up.red()), channel(down.green(), up.green()),
-                             channel(down.blue(), up.blue())));
+    return FromQColor(
+        QColor(channel(down.red(), up.red()), channel(down.green(), up.green()), channel(down.blue(), up.blue())));
 }
 }
 
 TBarrel::TBarrel(QWidget *parent)
-    : TPanelElement(parent),
-      m_upColor(ColorValues::clBlue),
-      m_downColor(ColorValues::clNavy),
-      m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_brush(Own(new ElementBrush(ColorValues::clWhite, this)))
+    : TPanelElement(parent)
+    , m_upColor(ColorValues::clBlue)
+    , m_downColor(ColorValues::clNavy)
+    , m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_brush(Own(new ElementBrush(ColorValues::clWhite, this)))
 {
     SetConfigName(DefaultConfigName());
     resize(50, 100);
@@ -48,11 +48,26 @@ void TBarrel::SetValue(Value &stored, const Value &value)
         UpdateChanges();
 }
 
-void TBarrel::SetUpColor(int color) { SetValue(m_upColor, color); }
-void TBarrel::SetDownColor(int color) { SetValue(m_downColor, color); }
-void TBarrel::SetMaxLevel(double level) { SetValue(m_maxLevel, level); }
-void TBarrel::SetMinLevel(double level) { SetValue(m_minLevel, level); }
-void TBarrel::SetWaterLevel(double level) { SetValue(m_waterLevel, level); }
+void TBarrel::SetUpColor(int color)
+{
+    SetValue(m_upColor, color);
+}
+void TBarrel::SetDownColor(int color)
+{
+    SetValue(m_downColor, color);
+}
+void TBarrel::SetMaxLevel(double level)
+{
+    SetValue(m_maxLevel, level);
+}
+void TBarrel::SetMinLevel(double level)
+{
+    SetValue(m_minLevel, level);
+}
+void TBarrel::SetWaterLevel(double level)
+{
+    SetValue(m_waterLevel, level);
+}
 
 void TBarrel::SetPen(ElementPen *pen)
 {

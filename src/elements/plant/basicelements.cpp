@@ -16,19 +16,15 @@
 
 void RegisterBasicElements()
 {
-    ElementRegistry::Register<TLabel>([](QWidget *element, int color) {
-        static_cast<TLabel *>(element)->GetFont()->SetColor(color);
-    });
-    ElementRegistry::Register<TPanel>([](QWidget *element, int color) {
-        static_cast<TPanel *>(element)->SetColor(color);
-    });
-    ElementRegistry::Register<TActionPanel>([](QWidget *element, int color) {
-        static_cast<TActionPanel *>(element)->SetColor(color);
-    });
+    ElementRegistry::Register<TLabel>(
+        [](QWidget *element, int color) { static_cast<TLabel *>(element)->GetFont()->SetColor(color); });
+    ElementRegistry::Register<TPanel>(
+        [](QWidget *element, int color) { static_cast<TPanel *>(element)->SetColor(color); });
+    ElementRegistry::Register<TActionPanel>(
+        [](QWidget *element, int color) { static_cast<TActionPanel *>(element)->SetColor(color); });
     ElementRegistry::Register<TActionLabel>();
-    ElementRegistry::Register<TArrow>([](QWidget *element, int color) {
-        static_cast<TArrow *>(element)->SetColor(color);
-    });
+    ElementRegistry::Register<TArrow>(
+        [](QWidget *element, int color) { static_cast<TArrow *>(element)->SetColor(color); });
     ElementRegistry::Register<TValve>([](QWidget *element, int color) {
         // The valve's pen and brush do not repaint it by themselves.
         auto *valve = static_cast<TValve *>(element);
@@ -39,7 +35,6 @@ void RegisterBasicElements()
         valve->update();
     });
     ElementRegistry::Register<TWaterMEO>();
-    ElementRegistry::Register<TOutField>([](QWidget *element, int color) {
-        static_cast<TOutField *>(element)->GetPen()->SetColor(color);
-    });
+    ElementRegistry::Register<TOutField>(
+        [](QWidget *element, int color) { static_cast<TOutField *>(element)->GetPen()->SetColor(color); });
 }

@@ -18,10 +18,10 @@ constexpr int kMaxBlades = 1000;
 }
 
 TBladeWheel::TBladeWheel(QWidget *parent)
-    : TPanelElement(parent),
-      m_bladePen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_brush(Own(new ElementBrush(ColorValues::clWhite, this)))
+    : TPanelElement(parent)
+    , m_bladePen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_brush(Own(new ElementBrush(ColorValues::clWhite, this)))
 {
     resize(100, 100);
 }

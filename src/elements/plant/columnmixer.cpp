@@ -5,18 +5,18 @@
 #include "elements/core/elementbrush.h"
 #include "elements/core/elementcanvas.h"
 #include "elements/core/elementpen.h"
-#include "percentframe.h"
 #include "elements/core/pixelmath.h"
+#include "percentframe.h"
 
 #include <QPainter>
 
 TColumnMixer::TColumnMixer(QWidget *parent)
-    : TPanelElement(parent),
-      m_backBrush(Own(new ElementBrush(ColorValues::clBlack, this))),
-      m_waterBrush(Own(new ElementBrush(ColorValues::clYellow, this))),
-      m_pen(Own(new ElementPen(ColorValues::clRed, 1, this))),
-      m_coalColor(ColorValues::clBlack),
-      m_rockColor(ColorValues::clSilver)
+    : TPanelElement(parent)
+    , m_backBrush(Own(new ElementBrush(ColorValues::clBlack, this)))
+    , m_waterBrush(Own(new ElementBrush(ColorValues::clYellow, this)))
+    , m_pen(Own(new ElementPen(ColorValues::clRed, 1, this)))
+    , m_coalColor(ColorValues::clBlack)
+    , m_rockColor(ColorValues::clSilver)
 {
     resize(185, 41);
 }
@@ -207,7 +207,6 @@ void TColumnMixer::DrawBalls(ElementCanvas &canvas, const PercentFrame &frame) c
         const double cx = frame.SX(ball.X);
         const double cy = frame.SY(ball.Y);
         const double rho = std::min(width() * ball.R * 0.01, height() * ball.R * 0.01);
-        canvas.Ellipse(TruncPixel(cx - rho), TruncPixel(cy - rho), TruncPixel(cx + rho),
-                       TruncPixel(cy + rho));
+        canvas.Ellipse(TruncPixel(cx - rho), TruncPixel(cy - rho), TruncPixel(cx + rho), TruncPixel(cy + rho));
     }
 }

@@ -4,8 +4,8 @@
 #include "columnvessel.h"
 #include "elements/core/elementbrush.h"
 #include "elements/core/elementpen.h"
-#include "lumpmotion.h"
 #include "elements/core/panelelement.h"
+#include "lumpmotion.h"
 #include "rockball.h"
 
 #include <vector>

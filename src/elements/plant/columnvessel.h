@@ -11,13 +11,13 @@
 // its lumps bounce off.
 struct ColumnVessel
 {
-    double FlakeTop = 80;       // top of the side wall; the hopper wall starts here
-    double FlakeBottom = 60;    // bottom of the side chamber
-    double ConusTop = 30;       // top of the cone
-    double NeckTop = 10;        // top of the outlet neck
-    double ConusWidth = 40;     // width of the column
-    double ConusLeft = 20;      // left wall of the column
-    double NeckWidth = 10;      // width of the neck, centred under the column
+    double FlakeTop = 80;      // top of the side wall; the hopper wall starts here
+    double FlakeBottom = 60;   // bottom of the side chamber
+    double ConusTop = 30;      // top of the cone
+    double NeckTop = 10;       // top of the outlet neck
+    double ConusWidth = 40;    // width of the column
+    double ConusLeft = 20;     // left wall of the column
+    double NeckWidth = 10;     // width of the neck, centred under the column
 
     double NeckLeft() const;
     double NeckRight() const { return NeckLeft() + NeckWidth; }

@@ -9,10 +9,10 @@
 #include <QPainter>
 
 TConusBox::TConusBox(QWidget *parent)
-    : TPanelElement(parent),
-      m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_backColor(ColorValues::clBlack),
-      m_waterColor(ColorValues::clAqua)
+    : TPanelElement(parent)
+    , m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_backColor(ColorValues::clBlack)
+    , m_waterColor(ColorValues::clAqua)
 {
     // The panel colour is the fill of the vessel's empty part.
     SetColor(ColorValues::clBlack);
@@ -26,15 +26,42 @@ void TConusBox::SetValue(Value &stored, const Value &value)
         UpdateChanges();
 }
 
-void TConusBox::SetBackColor(int value) { SetValue(m_backColor, value); }
-void TConusBox::SetWaterColor(int value) { SetValue(m_waterColor, value); }
-void TConusBox::SetConusH(int value) { SetValue(m_conusH, value); }
-void TConusBox::SetShowTopLine(bool value) { SetValue(m_showTopLine, value); }
-void TConusBox::SetShowConusTop(bool value) { SetValue(m_showConusTop, value); }
-void TConusBox::SetDownW(int value) { SetValue(m_downW, value); }
-void TConusBox::SetWaterH(int value) { SetValue(m_waterH, value); }
-void TConusBox::SetHalfConus(bool value) { SetValue(m_halfConus, value); }
-void TConusBox::SetXFlip(bool value) { SetValue(m_xFlip, value); }
+void TConusBox::SetBackColor(int value)
+{
+    SetValue(m_backColor, value);
+}
+void TConusBox::SetWaterColor(int value)
+{
+    SetValue(m_waterColor, value);
+}
+void TConusBox::SetConusH(int value)
+{
+    SetValue(m_conusH, value);
+}
+void TConusBox::SetShowTopLine(bool value)
+{
+    SetValue(m_showTopLine, value);
+}
+void TConusBox::SetShowConusTop(bool value)
+{
+    SetValue(m_showConusTop, value);
+}
+void TConusBox::SetDownW(int value)
+{
+    SetValue(m_downW, value);
+}
+void TConusBox::SetWaterH(int value)
+{
+    SetValue(m_waterH, value);
+}
+void TConusBox::SetHalfConus(bool value)
+{
+    SetValue(m_halfConus, value);
+}
+void TConusBox::SetXFlip(bool value)
+{
+    SetValue(m_xFlip, value);
+}
 
 void TConusBox::SetPen(ElementPen *pen)
 {
@@ -52,8 +79,7 @@ QPolygon TConusBox::Cone() const
     const double ow = 2 * hw;
     if (!m_halfConus) {
         const double xc = w / 2;
-        return QPolygon({{pw, top}, {TruncPixel(xc - hw), bottom}, {TruncPixel(xc + hw), bottom},
-                         {w - pw, top}});
+        return QPolygon({{pw, top}, {TruncPixel(xc - hw), bottom}, {TruncPixel(xc + hw), bottom}, {w - pw, top}});
     }
     if (!m_xFlip)
         return QPolygon({{pw, top}, {TruncPixel(w - ow), bottom}, {w - pw, bottom}, {w - pw, top}});
@@ -72,13 +98,15 @@ QPolygon TConusBox::ConeLiquid() const
     if (!m_halfConus) {
         const double xc = w / 2;
         const double hl = (xc - hw) * k + hw;
-        return QPolygon({{TruncPixel(xc - hl), surface}, {TruncPixel(xc - hw), bottom},
-                         {TruncPixel(xc + hw), bottom}, {TruncPixel(xc + hl), surface}});
+        return QPolygon({{TruncPixel(xc - hl), surface},
+                         {TruncPixel(xc - hw), bottom},
+                         {TruncPixel(xc + hw), bottom},
+                         {TruncPixel(xc + hl), surface}});
     }
     const double wl = (w - ow) * k + ow;
     if (!m_xFlip)
-        return QPolygon({{TruncPixel(w - wl), surface}, {TruncPixel(w - ow), bottom},
-                         {w - pw, bottom}, {w - pw, surface}});
+        return QPolygon(
+            {{TruncPixel(w - wl), surface}, {TruncPixel(w - ow), bottom}, {w - pw, bottom}, {w - pw, surface}});
     return QPolygon({{pw, surface}, {pw, bottom}, {TruncPixel(ow), bottom}, {TruncPixel(wl), surface}});
 }
 

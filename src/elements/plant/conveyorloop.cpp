@@ -27,7 +27,10 @@ QPointF Turned(QPointF point, double angle)
 }
 
 ConveyorLoop::ConveyorLoop(const Shape &shape, int width, int height, bool xFlip)
-    : m_shape(shape), m_width(width), m_height(height), m_xFlip(xFlip)
+    : m_shape(shape)
+    , m_width(width)
+    , m_height(height)
+    , m_xFlip(xFlip)
 {
     if (shape.VirtH > 0 && shape.VirtW > 0 && width >= kSmallestSide && height >= kSmallestSide)
         m_scale = std::min((width + 1) / shape.VirtW, (height + 1) / shape.VirtH);
@@ -91,15 +94,13 @@ std::optional<ConveyorLoop::Carrier> ConveyorLoop::CarrierAt(double s) const
         return Carrier{m_a1 + s * m_unit, kPi};
     if (s > m_s1 && s <= m_s2) {
         const double part = (s - m_s1) / (m_s2 - m_s1);
-        return Carrier{OnCircle(p2, m_shape.R, m_alpha + kPi / 2 - part * kPi),
-                       kPi - part * 3 * kPi / 2};
+        return Carrier{OnCircle(p2, m_shape.R, m_alpha + kPi / 2 - part * kPi), kPi - part * 3 * kPi / 2};
     }
     if (s > m_s2 && s <= m_s3)
         return Carrier{m_b2 - (s - m_s2) * m_unit, -kPi / 2};
     if (s > m_s3) {
         const double part = (s - m_s3) / (m_length - m_s3);
-        return Carrier{OnCircle(p1, m_shape.R, m_alpha - kPi / 2 - part * kPi),
-                       -kPi / 2 - part * kPi / 2};
+        return Carrier{OnCircle(p1, m_shape.R, m_alpha - kPi / 2 - part * kPi), -kPi / 2 - part * kPi / 2};
     }
     return std::nullopt;
 }
@@ -120,8 +121,7 @@ QList<QLine> ConveyorLoop::Spokes(QPointF centre, int count, double hubRadius) c
     double beta = -m_shift / m_shape.R;
     const double step = 2 * kPi / count;
     for (int i = 0; i < count; ++i, beta += step)
-        spokes << QLine(ToScreen(OnCircle(centre, hubRadius, beta)),
-                        ToScreen(OnCircle(centre, m_shape.R, beta)));
+        spokes << QLine(ToScreen(OnCircle(centre, hubRadius, beta)), ToScreen(OnCircle(centre, m_shape.R, beta)));
     return spokes;
 }
 
@@ -129,13 +129,9 @@ QList<QPoint> ConveyorLoop::ScoopPoints(const Carrier &carrier, double rk, doubl
 {
     const double k = rk;
     const double h = lh;
-    const QPointF local[] = {{h, 0},
-                             {h + k / 3, 2 * k / 3},
-                             {h + 2 * k / 3, k},
-                             {h + k + k / 3, k},
-                             {h + k + 2 * k / 3, 2 * k / 3},
-                             {h + 2 * k, 0},
-                             {h + k, -k / 3}};
+    const QPointF local[] = {
+        {h, 0},         {h + k / 3, 2 * k / 3}, {h + 2 * k / 3, k}, {h + k + k / 3, k}, {h + k + 2 * k / 3, 2 * k / 3},
+        {h + 2 * k, 0}, {h + k, -k / 3}};
     QList<QPoint> points;
     for (const QPointF &p : local) {
         const QPointF turned = carrier.angle == 0 ? p : Turned(p, carrier.angle);
@@ -150,10 +146,8 @@ QPolygon ConveyorLoop::Heap(QPoint attachment, double rk) const
     const int px = attachment.x();
     const int py = attachment.y();
     QPolygon heap;
-    heap << QPoint(TruncPixel(px - k), py - 1)
-         << QPoint(TruncPixel(px - k / 2), TruncPixel(py - 0.66 * k))
-         << QPoint(px, TruncPixel(py - 1.2 * k))
-         << QPoint(TruncPixel(px + k / 2), TruncPixel(py - 0.66 * k))
+    heap << QPoint(TruncPixel(px - k), py - 1) << QPoint(TruncPixel(px - k / 2), TruncPixel(py - 0.66 * k))
+         << QPoint(px, TruncPixel(py - 1.2 * k)) << QPoint(TruncPixel(px + k / 2), TruncPixel(py - 0.66 * k))
          << QPoint(TruncPixel(px + k), py - 1);
     return heap;
 }

@@ -45,9 +45,9 @@ public:
     ConveyorLoop(const Shape &shape, int width, int height, bool xFlip);
 
     double Scale() const { return m_scale; }
-    double Length() const { return m_length; }     // the whole loop
+    double Length() const { return m_length; }   // the whole loop
     int CarrierCount() const { return m_carrierCount; }
-    double Pitch() const { return m_pitch; }       // 0 without carriers
+    double Pitch() const { return m_pitch; }   // 0 without carriers
     double Shift() const { return m_shift; }
     QPointF A1() const { return m_a1; }
     QPointF A2() const { return m_a2; }
@@ -82,7 +82,7 @@ private:
     bool m_xFlip;
     double m_scale = 0;
     double m_beltLength = 0;
-    QPointF m_unit;             // along the A run, from pulley 1 to pulley 2
+    QPointF m_unit;   // along the A run, from pulley 1 to pulley 2
     double m_alpha = 0;
     double m_length = 0;
     double m_shift = 0;

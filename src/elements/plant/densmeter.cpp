@@ -17,13 +17,13 @@ const QString kDefaultCellColor = QStringLiteral("0x000000FF");
 }
 
 TDensMeter::TDensMeter(QWidget *parent)
-    : TPanelElement(parent),
-      m_outFont(Own(new ElementFont(this))),
-      m_termoPen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_strCellColors(Own(new ElementStrings(this))),
-      m_outBrush(Own(new ElementBrush(ColorValues::clWhite, this))),
-      m_outPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    : TPanelElement(parent)
+    , m_outFont(Own(new ElementFont(this)))
+    , m_termoPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_strCellColors(Own(new ElementStrings(this)))
+    , m_outBrush(Own(new ElementBrush(ColorValues::clWhite, this)))
+    , m_outPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
 {
     SetConfigName(DefaultConfigName());
     m_strCellColors->SetLines(QStringList(kMaxCells, kDefaultCellColor));

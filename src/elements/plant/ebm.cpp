@@ -19,12 +19,11 @@ namespace {
 // stalling the paint.
 constexpr int kMaxBlades = 720;
 
-const QStringList kDefaultStator = {
-    QStringLiteral("10; 25"), QStringLiteral("10; 80"), QStringLiteral("20; 80"),
-    QStringLiteral("20; 60"), QStringLiteral("40; 99"), QStringLiteral("70; 99"),
-    QStringLiteral("90; 60"), QStringLiteral("99; 60"), QStringLiteral("99; 20"),
-    QStringLiteral("90; 20"), QStringLiteral("90; 40"), QStringLiteral("20; 40"),
-    QStringLiteral("20; 25")};
+const QStringList kDefaultStator = {QStringLiteral("10; 25"), QStringLiteral("10; 80"), QStringLiteral("20; 80"),
+                                    QStringLiteral("20; 60"), QStringLiteral("40; 99"), QStringLiteral("70; 99"),
+                                    QStringLiteral("90; 60"), QStringLiteral("99; 60"), QStringLiteral("99; 20"),
+                                    QStringLiteral("90; 20"), QStringLiteral("90; 40"), QStringLiteral("20; 40"),
+                                    QStringLiteral("20; 25")};
 
 QPair<QPoint, QPoint> BoundsAround(QPointF centre, double radius)
 {
@@ -39,13 +38,13 @@ void Ellipse(ElementCanvas &canvas, const QPair<QPoint, QPoint> &bounds)
 }
 
 TEBM::TEBM(QWidget *parent)
-    : TPanelElement(parent),
-      m_rotorPen(Own(new ElementPen(ColorValues::clMaroon, 1, this))),
-      m_rotorBrush(Own(new ElementBrush(ColorValues::clYellow, this))),
-      m_statorPen(Own(new ElementPen(ColorValues::clRed, 1, this))),
-      m_statorBrush(Own(new ElementBrush(ColorValues::clBlue, this))),
-      m_statorPoints(new ElementStrings(this)),
-      m_backColor(ColorValues::clBlack)
+    : TPanelElement(parent)
+    , m_rotorPen(Own(new ElementPen(ColorValues::clMaroon, 1, this)))
+    , m_rotorBrush(Own(new ElementBrush(ColorValues::clYellow, this)))
+    , m_statorPen(Own(new ElementPen(ColorValues::clRed, 1, this)))
+    , m_statorBrush(Own(new ElementBrush(ColorValues::clBlue, this)))
+    , m_statorPoints(new ElementStrings(this))
+    , m_backColor(ColorValues::clBlack)
 {
     m_statorPoints->SetLines(kDefaultStator);
     Own(m_statorPoints);

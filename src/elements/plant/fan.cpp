@@ -16,10 +16,10 @@ constexpr int kMaxBlades = 32;
 }
 
 TFan::TFan(QWidget *parent)
-    : TPanelElement(parent),
-      m_circleBrush(Own(new ElementBrush(ColorValues::clAqua, this))),
-      m_circlePen(Own(new ElementPen(ColorValues::clYellow, 1, this))),
-      m_rotorColor(ColorValues::clBlack)
+    : TPanelElement(parent)
+    , m_circleBrush(Own(new ElementBrush(ColorValues::clAqua, this)))
+    , m_circlePen(Own(new ElementPen(ColorValues::clYellow, 1, this)))
+    , m_rotorColor(ColorValues::clBlack)
 {
     resize(100, 100);
 }
@@ -54,10 +54,22 @@ void TFan::SetRotorAlpha(int value)
         UpdateChanges();
 }
 
-void TFan::SetBladeCount(int value) { SetClamped(m_bladeCount, value, 0, kMaxBlades); }
-void TFan::SetBladeWidth(int value) { SetClamped(m_bladeWidth, value, 1, 100); }
-void TFan::SetBladeLength(int value) { SetClamped(m_bladeLength, value, 1, 100); }
-void TFan::SetEdgeLength(int value) { SetClamped(m_edgeLength, value, 1, 90); }
+void TFan::SetBladeCount(int value)
+{
+    SetClamped(m_bladeCount, value, 0, kMaxBlades);
+}
+void TFan::SetBladeWidth(int value)
+{
+    SetClamped(m_bladeWidth, value, 1, 100);
+}
+void TFan::SetBladeLength(int value)
+{
+    SetClamped(m_bladeLength, value, 1, 100);
+}
+void TFan::SetEdgeLength(int value)
+{
+    SetClamped(m_edgeLength, value, 1, 90);
+}
 
 QPointF TFan::RotatePoint(const QPointF &point, double angle)
 {

@@ -11,10 +11,10 @@
 #include <QPainter>
 
 TFlake::TFlake(QWidget *parent)
-    : TPanelElement(parent),
-      m_pen(Own(new ElementPen(ColorValues::clRed, 1, this))),
-      m_waterBrush(Own(new ElementBrush(ColorValues::clYellow, this))),
-      m_backBrush(Own(new ElementBrush(ColorValues::clBlack, this)))
+    : TPanelElement(parent)
+    , m_pen(Own(new ElementPen(ColorValues::clRed, 1, this)))
+    , m_waterBrush(Own(new ElementBrush(ColorValues::clYellow, this)))
+    , m_backBrush(Own(new ElementBrush(ColorValues::clBlack, this)))
 {
     resize(185, 41);
 }

@@ -7,9 +7,9 @@
 #include <QPainter>
 
 TLabel::TLabel(QWidget *parent)
-    : TGraphicElement(parent),
-      m_color(ColorValues::clBtnFace),
-      m_font(Own(new ElementFont(QStringLiteral("Arial"), 8, ColorValues::clWindowText, this)))
+    : TGraphicElement(parent)
+    , m_color(ColorValues::clBtnFace)
+    , m_font(Own(new ElementFont(QStringLiteral("Arial"), 8, ColorValues::clWindowText, this)))
 {
     resize(65, 13);
 }

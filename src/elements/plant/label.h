@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "elements/core/graphicelement.h"
 #include "elements/core/elementfont.h"
+#include "elements/core/graphicelement.h"
 
 // A plain caption drawn on its parent's area: Caption in Font, aligned left, right or
 // centred and to the top, centre or bottom, optionally word-wrapped, on a Color

@@ -17,11 +17,11 @@ constexpr int kMaxBlades = 720;
 }
 
 TMixer::TMixer(QWidget *parent)
-    : TPanelElement(parent),
-      m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_brush(Own(new ElementBrush(ColorValues::clWhite, this))),
-      m_rotorPen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_waterColor(ColorValues::clAqua)
+    : TPanelElement(parent)
+    , m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_brush(Own(new ElementBrush(ColorValues::clWhite, this)))
+    , m_rotorPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_waterColor(ColorValues::clAqua)
 {
     resize(100, 100);
 }
@@ -33,15 +33,42 @@ void TMixer::SetValue(Value &stored, const Value &value)
         UpdateChanges();
 }
 
-void TMixer::SetRotorCenterTop(int value) { SetValue(m_rotorCenterTop, value); }
-void TMixer::SetRotorR1(double value) { SetValue(m_rotorR1, value); }
-void TMixer::SetRotorR2(double value) { SetValue(m_rotorR2, value); }
-void TMixer::SetBeta(double value) { SetValue(m_beta, value); }
-void TMixer::SetAlpha(int value) { SetValue(m_alpha, value); }
-void TMixer::SetWaterLevel(double value) { SetValue(m_waterLevel, value); }
-void TMixer::SetWallBottomR(double value) { SetValue(m_wallBottomR, value); }
-void TMixer::SetWaterColor(int value) { SetValue(m_waterColor, value); }
-void TMixer::SetBladeCount(int value) { SetValue(m_bladeCount, value); }
+void TMixer::SetRotorCenterTop(int value)
+{
+    SetValue(m_rotorCenterTop, value);
+}
+void TMixer::SetRotorR1(double value)
+{
+    SetValue(m_rotorR1, value);
+}
+void TMixer::SetRotorR2(double value)
+{
+    SetValue(m_rotorR2, value);
+}
+void TMixer::SetBeta(double value)
+{
+    SetValue(m_beta, value);
+}
+void TMixer::SetAlpha(int value)
+{
+    SetValue(m_alpha, value);
+}
+void TMixer::SetWaterLevel(double value)
+{
+    SetValue(m_waterLevel, value);
+}
+void TMixer::SetWallBottomR(double value)
+{
+    SetValue(m_wallBottomR, value);
+}
+void TMixer::SetWaterColor(int value)
+{
+    SetValue(m_waterColor, value);
+}
+void TMixer::SetBladeCount(int value)
+{
+    SetValue(m_bladeCount, value);
+}
 
 void TMixer::SetPen(ElementPen *pen)
 {
@@ -121,8 +148,7 @@ void TMixer::DrawWalls(ElementCanvas &canvas) const
     canvas.Line(QPoint(p, 0), QPoint(p, cornerTop));
     canvas.Arc(p, TruncPixel(h - 2 * rw), TruncPixel(2 * rw), h, p, cornerTop, TruncPixel(rw), h);
     canvas.Line(QPoint(TruncPixel(rw), h), QPoint(TruncPixel(w - rw), h));
-    canvas.Arc(TruncPixel(w - 2 * rw), TruncPixel(h - 2 * rw), w - p, h, TruncPixel(w - rw), h,
-               w - p, cornerTop);
+    canvas.Arc(TruncPixel(w - 2 * rw), TruncPixel(h - 2 * rw), w - p, h, TruncPixel(w - rw), h, w - p, cornerTop);
     canvas.Line(QPoint(w - p, cornerTop), QPoint(w - p, 0));
 }
 

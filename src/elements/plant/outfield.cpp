@@ -40,9 +40,9 @@ QPoint TOutField::TextOrigin(const QSize &box, const QSize &text, int alpha, TNo
 }
 
 TOutField::TOutField(QWidget *parent)
-    : TPanelElement(parent),
-      m_brush(Own(new ElementBrush(ColorValues::clWhite, this))),
-      m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    : TPanelElement(parent)
+    , m_brush(Own(new ElementBrush(ColorValues::clWhite, this)))
+    , m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
 {
     GetFont()->Assign(ElementFont(QStringLiteral("Times New Roman"), 10, ColorValues::clBlack));
     resize(80, 25);
@@ -113,8 +113,7 @@ QFont TOutField::TextFont() const
 {
     const ElementFont *font = GetFont();
     QFont result = font->ToQFont();
-    result.setWeight(font->GetStyle().testFlag(ElementFont::fsBold) ? QFont::DemiBold
-                                                                    : QFont::Normal);
+    result.setWeight(font->GetStyle().testFlag(ElementFont::fsBold) ? QFont::DemiBold : QFont::Normal);
     if (m_handWriting)
         result.setStyleHint(QFont::Cursive);
     return result;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "elements/core/panelelement.h"
-#include "elements/core/elementpen.h"
 #include "elements/core/elementbrush.h"
+#include "elements/core/elementpen.h"
+#include "elements/core/panelelement.h"
 
 #include <QFont>
 #include <QPoint>

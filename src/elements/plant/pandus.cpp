@@ -10,9 +10,9 @@
 #include <QPainter>
 
 TPandus::TPandus(QWidget *parent)
-    : TGraphicElement(parent),
-      m_pen(Own(new ElementPen(ColorValues::clYellow, 1, this))),
-      m_brush(Own(new ElementBrush(ColorValues::clRed, this)))
+    : TGraphicElement(parent)
+    , m_pen(Own(new ElementPen(ColorValues::clYellow, 1, this)))
+    , m_brush(Own(new ElementBrush(ColorValues::clRed, this)))
 {
     resize(145, 75);
 }
@@ -81,8 +81,7 @@ QPolygon TPandus::Slab() const
     const double sy = height() / m_virtH;
     const int w = width();
     const int p = m_pen->GetWidth() / 2;
-    return QPolygon({QPoint(X(p), TruncPixel(sy * m_h1)), QPoint(X(w - p), p),
-                     QPoint(X(w - p), TruncPixel(sy * m_h2)),
+    return QPolygon({QPoint(X(p), TruncPixel(sy * m_h1)), QPoint(X(w - p), p), QPoint(X(w - p), TruncPixel(sy * m_h2)),
                      QPoint(X(p), TruncPixel(sy * (m_h1 + m_h2)))});
 }
 

@@ -4,7 +4,10 @@
 #include "elements/core/pixelmath.h"
 
 PercentFrame::PercentFrame(int width, int height, bool xFlip, int penWidth)
-    : m_width(width), m_height(height), m_xFlip(xFlip), m_penWidth(penWidth)
+    : m_width(width)
+    , m_height(height)
+    , m_xFlip(xFlip)
+    , m_penWidth(penWidth)
 {
 }
 

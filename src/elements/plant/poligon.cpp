@@ -11,14 +11,13 @@
 #include <QPainter>
 
 TPoligon::TPoligon(QWidget *parent)
-    : TGraphicElement(parent),
-      m_pen(Own(new ElementPen(ColorValues::clRed, 1, this))),
-      m_brush(Own(new ElementBrush(ColorValues::clYellow, this))),
-      m_pointList(new ElementStrings(this))
+    : TGraphicElement(parent)
+    , m_pen(Own(new ElementPen(ColorValues::clRed, 1, this)))
+    , m_brush(Own(new ElementBrush(ColorValues::clYellow, this)))
+    , m_pointList(new ElementStrings(this))
 {
     // A triangle with its apex at the top centre.
-    m_pointList->SetLines({QStringLiteral("50; 0"), QStringLiteral("0; 100"),
-                           QStringLiteral("100; 100")});
+    m_pointList->SetLines({QStringLiteral("50; 0"), QStringLiteral("0; 100"), QStringLiteral("100; 100")});
     Own(m_pointList);
     resize(100, 100);
     SetConfigName(DefaultConfigName());

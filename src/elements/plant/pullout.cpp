@@ -19,10 +19,10 @@ QRect TPullOut::Head(const QSize &size)
 }
 
 TPullOut::TPullOut(QWidget *parent)
-    : TPanelElement(parent),
-      m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_brush(Own(new ElementBrush(ColorValues::clWhite, this))),
-      m_backGroundBrush(Own(new ElementBrush(ColorValues::clWhite, this)))
+    : TPanelElement(parent)
+    , m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_brush(Own(new ElementBrush(ColorValues::clWhite, this)))
+    , m_backGroundBrush(Own(new ElementBrush(ColorValues::clWhite, this)))
 {
     resize(40, 80);
 }

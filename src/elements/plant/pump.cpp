@@ -16,16 +16,21 @@ struct Thirds
 {
     double w, h, a, b, c, d;
     explicit Thirds(const QSize &size)
-        : w(size.width()), h(size.height()), a(w / 3), b(h / 3), c(b / 2), d(a / 2)
+        : w(size.width())
+        , h(size.height())
+        , a(w / 3)
+        , b(h / 3)
+        , c(b / 2)
+        , d(a / 2)
     {
     }
 };
 }
 
 TPump::TPump(QWidget *parent)
-    : TGraphicElement(parent),
-      m_pen(Own(new ElementPen(ColorValues::clRed, 1, this))),
-      m_brush(Own(new ElementBrush(ColorValues::clYellow, this)))
+    : TGraphicElement(parent)
+    , m_pen(Own(new ElementPen(ColorValues::clRed, 1, this)))
+    , m_brush(Own(new ElementBrush(ColorValues::clYellow, this)))
 {
     resize(50, 50);
     SetConfigName(DefaultConfigName());
@@ -86,8 +91,8 @@ void TPump::DrawStubOnRight(ElementCanvas &canvas) const
     const int centreX = TruncPixel(t.a + t.d);
     canvas.Rectangle(TruncPixel(w - t.a), 0, w, TruncPixel(h - t.b));
     canvas.Ellipse(TruncPixel(t.a), TruncPixel(t.b), w, h);
-    canvas.Arc(TruncPixel(t.a), pipeTop, TruncPixel(t.a + t.a), TruncPixel(t.b + t.b + t.c),
-               centreX, TruncPixel(t.b + t.b + t.c), centreX, pipeTop);
+    canvas.Arc(TruncPixel(t.a), pipeTop, TruncPixel(t.a + t.a), TruncPixel(t.b + t.b + t.c), centreX,
+               TruncPixel(t.b + t.b + t.c), centreX, pipeTop);
     canvas.FillRect(0, pipeTop, centreX, pipeBottom);
     canvas.MoveTo(centreX, pipeBottom);
     canvas.LineTo(0, pipeBottom);
@@ -105,8 +110,8 @@ void TPump::DrawStubOnLeft(ElementCanvas &canvas) const
     const int centreX = TruncPixel(t.w - t.a - t.d);
     canvas.Rectangle(TruncPixel(t.a), 0, 0, TruncPixel(h - t.b));
     canvas.Ellipse(TruncPixel(w - t.a), TruncPixel(t.b), 0, h);
-    canvas.Arc(TruncPixel(w - t.a), pipeTop, TruncPixel(t.a), TruncPixel(t.b + t.b + t.c),
-               centreX, pipeTop, centreX, TruncPixel(t.b + t.b + t.c));
+    canvas.Arc(TruncPixel(w - t.a), pipeTop, TruncPixel(t.a), TruncPixel(t.b + t.b + t.c), centreX, pipeTop, centreX,
+               TruncPixel(t.b + t.b + t.c));
     canvas.FillRect(centreX, pipeTop, w, pipeBottom);
     // The outer edge of the mirrored pipe is drawn on the last column, inside the element.
     canvas.MoveTo(centreX, pipeBottom);

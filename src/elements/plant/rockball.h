@@ -12,11 +12,11 @@ struct TRockBall
 
     double X = 0;
     double Y = 0;
-    double Layer = 0;       // collision layer (separator bath only)
+    double Layer = 0;   // collision layer (separator bath only)
     double R = 0;
     std::int32_t Kind = Coal;
     double VX = 0;
     double VY = 0;
-    double OwnVX = 0;       // own drift velocity (separator bath only)
+    double OwnVX = 0;   // own drift velocity (separator bath only)
     double OwnVY = 0;
 };

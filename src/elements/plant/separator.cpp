@@ -35,15 +35,15 @@ int RelaxSteps(double factor)
 }
 
 TSeparator::TSeparator(QWidget *parent)
-    : TPanelElement(parent),
-      m_wallPen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_gridPen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_waterColor(ColorValues::clBlue),
-      m_backWallColor(ColorValues::clYellow),
-      m_rockColor(ColorValues::clSilver),
-      m_coalColor(ColorValues::clBlack),
-      m_bubbleColor(ColorValues::clWhite),
-      m_backColor(ColorValues::clSilver)
+    : TPanelElement(parent)
+    , m_wallPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_gridPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_waterColor(ColorValues::clBlue)
+    , m_backWallColor(ColorValues::clYellow)
+    , m_rockColor(ColorValues::clSilver)
+    , m_coalColor(ColorValues::clBlack)
+    , m_bubbleColor(ColorValues::clWhite)
+    , m_backColor(ColorValues::clSilver)
 {
     SetColor(ColorValues::clBlack);
     resize(200, 100);
@@ -55,21 +55,66 @@ void TSeparator::SetIntValue(int &stored, int value)
         UpdateChanges();
 }
 
-void TSeparator::SetWaterColor(int value) { SetIntValue(m_waterColor, value); }
-void TSeparator::SetBackWallColor(int value) { SetIntValue(m_backWallColor, value); }
-void TSeparator::SetBackWallTop(int value) { SetIntValue(m_backWallTop, value); }
-void TSeparator::SetBackWallWidth(int value) { SetIntValue(m_backWallWidth, value); }
-void TSeparator::SetBathHeight(int value) { SetIntValue(m_bathHeight, value); }
-void TSeparator::SetBathBottomWidth(int value) { SetIntValue(m_bathBottomWidth, value); }
-void TSeparator::SetGridHeight(int value) { SetIntValue(m_gridHeight, value); }
-void TSeparator::SetGridCount(int value) { SetIntValue(m_gridCount, value); }
-void TSeparator::SetGridSpace(int value) { SetIntValue(m_gridSpace, value); }
-void TSeparator::SetBathSubH(int value) { SetIntValue(m_bathSubH, value); }
-void TSeparator::SetBathWidth(int value) { SetIntValue(m_bathWidth, value); }
-void TSeparator::SetRockColor(int value) { SetIntValue(m_rockColor, value); }
-void TSeparator::SetCoalColor(int value) { SetIntValue(m_coalColor, value); }
-void TSeparator::SetBubbleColor(int value) { SetIntValue(m_bubbleColor, value); }
-void TSeparator::SetBackColor(int value) { SetIntValue(m_backColor, value); }
+void TSeparator::SetWaterColor(int value)
+{
+    SetIntValue(m_waterColor, value);
+}
+void TSeparator::SetBackWallColor(int value)
+{
+    SetIntValue(m_backWallColor, value);
+}
+void TSeparator::SetBackWallTop(int value)
+{
+    SetIntValue(m_backWallTop, value);
+}
+void TSeparator::SetBackWallWidth(int value)
+{
+    SetIntValue(m_backWallWidth, value);
+}
+void TSeparator::SetBathHeight(int value)
+{
+    SetIntValue(m_bathHeight, value);
+}
+void TSeparator::SetBathBottomWidth(int value)
+{
+    SetIntValue(m_bathBottomWidth, value);
+}
+void TSeparator::SetGridHeight(int value)
+{
+    SetIntValue(m_gridHeight, value);
+}
+void TSeparator::SetGridCount(int value)
+{
+    SetIntValue(m_gridCount, value);
+}
+void TSeparator::SetGridSpace(int value)
+{
+    SetIntValue(m_gridSpace, value);
+}
+void TSeparator::SetBathSubH(int value)
+{
+    SetIntValue(m_bathSubH, value);
+}
+void TSeparator::SetBathWidth(int value)
+{
+    SetIntValue(m_bathWidth, value);
+}
+void TSeparator::SetRockColor(int value)
+{
+    SetIntValue(m_rockColor, value);
+}
+void TSeparator::SetCoalColor(int value)
+{
+    SetIntValue(m_coalColor, value);
+}
+void TSeparator::SetBubbleColor(int value)
+{
+    SetIntValue(m_bubbleColor, value);
+}
+void TSeparator::SetBackColor(int value)
+{
+    SetIntValue(m_backColor, value);
+}
 
 void TSeparator::SetShowClosedLoop(bool value)
 {

@@ -5,8 +5,8 @@
 #include "elements/core/panelelement.h"
 #include "rockball.h"
 
-#include <QList>
 #include <QLine>
+#include <QList>
 #include <QPointer>
 #include <QPolygon>
 
@@ -107,7 +107,7 @@ public:
     void SetOwnK(double value) { m_ownK = value; }
     int GetBallCount() const { return int(m_balls.size()); }
     // The count follows the lump list; a written value is ignored.
-    void SetBallCount(int) {}
+    void SetBallCount(int) { }
     TSeparator *GetNextSeparator() const { return m_nextSeparator.data(); }
     void SetNextSeparator(TSeparator *next) { m_nextSeparator = next; }
     int GetBackColor() const { return m_backColor; }

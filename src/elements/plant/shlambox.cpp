@@ -37,9 +37,9 @@ TShlamBox::Shape TShlamBox::ComputeShape(const QSize &size, double l1, double su
 }
 
 TShlamBox::TShlamBox(QWidget *parent)
-    : TPanelElement(parent),
-      m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_brush(Own(new ElementBrush(ColorValues::clWhite, this)))
+    : TPanelElement(parent)
+    , m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_brush(Own(new ElementBrush(ColorValues::clWhite, this)))
 {
     resize(100, 100);
 }
@@ -50,9 +50,18 @@ void TShlamBox::SetValue(double &stored, double value)
         UpdateChanges();
 }
 
-void TShlamBox::SetL1(double value) { SetValue(m_l1, value); }
-void TShlamBox::SetSubHPercent(double value) { SetValue(m_subHPercent, value); }
-void TShlamBox::SetWPercent(double value) { SetValue(m_wPercent, value); }
+void TShlamBox::SetL1(double value)
+{
+    SetValue(m_l1, value);
+}
+void TShlamBox::SetSubHPercent(double value)
+{
+    SetValue(m_subHPercent, value);
+}
+void TShlamBox::SetWPercent(double value)
+{
+    SetValue(m_wPercent, value);
+}
 
 void TShlamBox::SetPen(ElementPen *pen)
 {

@@ -15,9 +15,9 @@ constexpr int kMaxPoints = 100;
 }
 
 TSkat::TSkat(QWidget *parent)
-    : TPanelElement(parent),
-      m_pen(Own(new ElementPen(ColorValues::clRed, 1, this))),
-      m_brush(Own(new ElementBrush(ColorValues::clYellow, this)))
+    : TPanelElement(parent)
+    , m_pen(Own(new ElementPen(ColorValues::clRed, 1, this)))
+    , m_brush(Own(new ElementBrush(ColorValues::clYellow, this)))
 {
     resize(100, 100);
     SetConfigName(DefaultConfigName());

@@ -11,14 +11,14 @@
 #include <QPainter>
 
 TTermoScale::TTermoScale(QWidget *parent)
-    : TPanelElement(parent),
-      m_lines(Own(new ElementStrings(this))),
-      m_textPen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_brush(Own(new ElementBrush(ColorValues::clWhite, this))),
-      m_textBrush(Own(new ElementBrush(ColorValues::clWhite, this))),
-      m_sPen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_vPen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_wPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    : TPanelElement(parent)
+    , m_lines(Own(new ElementStrings(this)))
+    , m_textPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_brush(Own(new ElementBrush(ColorValues::clWhite, this)))
+    , m_textBrush(Own(new ElementBrush(ColorValues::clWhite, this)))
+    , m_sPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_vPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_wPen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
 {
     SetConfigName(DefaultConfigName());
     resize(50, 100);
@@ -152,8 +152,7 @@ bool TTermoScale::LoadConfig(const QString &section)
     LoadPen(ini, name, QStringLiteral("VPen"), *m_vPen);
     LoadPen(ini, name, QStringLiteral("WPen"), *m_wPen);
     m_brush->SetColor(ini.ReadInteger(name, QStringLiteral("BrushColor"), m_brush->GetColor()));
-    m_textBrush->SetColor(
-        ini.ReadInteger(name, QStringLiteral("TextBrushColor"), m_textBrush->GetColor()));
+    m_textBrush->SetColor(ini.ReadInteger(name, QStringLiteral("TextBrushColor"), m_textBrush->GetColor()));
     LoadFont(ini, name, QStringLiteral("Font"), *GetFont());
     return true;
 }
@@ -207,7 +206,6 @@ void TTermoScale::DrawLabels(QPainter &painter) const
         canvas.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
         const QString text = m_lines->Line(n - i);
         const QSize extent = canvas.TextExtent(text);
-        canvas.TextOut(TruncPixel(cx - extent.width() / 2),
-                       TruncPixel((th - extent.height()) / 2 + i * Step()), text);
+        canvas.TextOut(TruncPixel(cx - extent.width() / 2), TruncPixel((th - extent.height()) / 2 + i * Step()), text);
     }
 }

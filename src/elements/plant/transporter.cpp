@@ -8,13 +8,13 @@
 #include <QPainter>
 
 TTransporter::TTransporter(QWidget *parent)
-    : TPanelElement(parent),
-      m_bodyBrush(Own(new ElementBrush(ColorValues::clNavy, this))),
-      m_c1Brush(Own(new ElementBrush(ColorValues::clBlack, this))),
-      m_c2Brush(Own(new ElementBrush(ColorValues::clYellow, this))),
-      m_pen(Own(new ElementPen(ColorValues::clYellow, 1, this))),
-      m_r1Pen(Own(new ElementPen(ColorValues::clRed, 1, this))),
-      m_r2Pen(Own(new ElementPen(ColorValues::clRed, 1, this)))
+    : TPanelElement(parent)
+    , m_bodyBrush(Own(new ElementBrush(ColorValues::clNavy, this)))
+    , m_c1Brush(Own(new ElementBrush(ColorValues::clBlack, this)))
+    , m_c2Brush(Own(new ElementBrush(ColorValues::clYellow, this)))
+    , m_pen(Own(new ElementPen(ColorValues::clYellow, 1, this)))
+    , m_r1Pen(Own(new ElementPen(ColorValues::clRed, 1, this)))
+    , m_r2Pen(Own(new ElementPen(ColorValues::clRed, 1, this)))
 {
     resize(100, 20);
 }

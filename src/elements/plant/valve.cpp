@@ -12,16 +12,14 @@ QPolygon TValve::Corners(int width, int height, int penWidth, bool vertMode)
 {
     const int w = penWidth;
     if (vertMode)
-        return QPolygon({QPoint(w, w), QPoint(width - w, w), QPoint(w, height - w),
-                         QPoint(width - w, height - w)});
-    return QPolygon({QPoint(w, w), QPoint(w, height - w), QPoint(width - w, w),
-                     QPoint(width - w, height - w)});
+        return QPolygon({QPoint(w, w), QPoint(width - w, w), QPoint(w, height - w), QPoint(width - w, height - w)});
+    return QPolygon({QPoint(w, w), QPoint(w, height - w), QPoint(width - w, w), QPoint(width - w, height - w)});
 }
 
 TValve::TValve(QWidget *parent)
-    : TGraphicElement(parent),
-      m_pen(new ElementPen(ColorValues::clYellow, 1, this)),
-      m_brush(new ElementBrush(ColorValues::clRed, this))
+    : TGraphicElement(parent)
+    , m_pen(new ElementPen(ColorValues::clYellow, 1, this))
+    , m_brush(new ElementBrush(ColorValues::clRed, this))
 {
     resize(40, 40);
 }

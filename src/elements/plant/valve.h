@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "elements/core/graphicelement.h"
-#include "elements/core/elementpen.h"
 #include "elements/core/elementbrush.h"
+#include "elements/core/elementpen.h"
+#include "elements/core/graphicelement.h"
 
 #include <QPolygon>
 

@@ -18,11 +18,11 @@ const QString kWaterColorKey = QStringLiteral("WaterColor");
 }
 
 TWaterBox::TWaterBox(QWidget *parent)
-    : TGraphicElement(parent),
-      m_pen(Own(new ElementPen(ColorValues::clYellow, 1, this))),
-      m_borderColor(ColorValues::clYellow),
-      m_waterColor(ColorValues::clAqua),
-      m_backColor(ColorValues::clBlack)
+    : TGraphicElement(parent)
+    , m_pen(Own(new ElementPen(ColorValues::clYellow, 1, this)))
+    , m_borderColor(ColorValues::clYellow)
+    , m_waterColor(ColorValues::clAqua)
+    , m_backColor(ColorValues::clBlack)
 {
     SetConfigName(DefaultConfigName());
     resize(100, 100);
@@ -36,17 +36,50 @@ void TWaterBox::SetValue(Value &stored, const Value &value)
     update();
 }
 
-void TWaterBox::SetBorderColor(int value) { SetValue(m_borderColor, value); }
-void TWaterBox::SetWaterColor(int value) { SetValue(m_waterColor, value); }
-void TWaterBox::SetBackColor(int value) { SetValue(m_backColor, value); }
-void TWaterBox::SetMainW(double value) { SetValue(m_mainW, value); }
-void TWaterBox::SetMainH(double value) { SetValue(m_mainH, value); }
-void TWaterBox::SetBoxH(double value) { SetValue(m_boxH, value); }
-void TWaterBox::SetBottomH(double value) { SetValue(m_bottomH, value); }
-void TWaterBox::SetBottomW(double value) { SetValue(m_bottomW, value); }
-void TWaterBox::SetWaterLevel(double value) { SetValue(m_waterLevel, value); }
-void TWaterBox::SetStepsCount(int value) { SetValue(m_stepsCount, value); }
-void TWaterBox::SetTransparent(bool value) { SetValue(m_transparent, value); }
+void TWaterBox::SetBorderColor(int value)
+{
+    SetValue(m_borderColor, value);
+}
+void TWaterBox::SetWaterColor(int value)
+{
+    SetValue(m_waterColor, value);
+}
+void TWaterBox::SetBackColor(int value)
+{
+    SetValue(m_backColor, value);
+}
+void TWaterBox::SetMainW(double value)
+{
+    SetValue(m_mainW, value);
+}
+void TWaterBox::SetMainH(double value)
+{
+    SetValue(m_mainH, value);
+}
+void TWaterBox::SetBoxH(double value)
+{
+    SetValue(m_boxH, value);
+}
+void TWaterBox::SetBottomH(double value)
+{
+    SetValue(m_bottomH, value);
+}
+void TWaterBox::SetBottomW(double value)
+{
+    SetValue(m_bottomW, value);
+}
+void TWaterBox::SetWaterLevel(double value)
+{
+    SetValue(m_waterLevel, value);
+}
+void TWaterBox::SetStepsCount(int value)
+{
+    SetValue(m_stepsCount, value);
+}
+void TWaterBox::SetTransparent(bool value)
+{
+    SetValue(m_transparent, value);
+}
 
 void TWaterBox::SetPen(ElementPen *pen)
 {
@@ -70,11 +103,13 @@ TWaterBox::Shape TWaterBox::Geometry() const
     Shape shape;
     shape.full = t <= 0;
     shape.boxBottom = TruncPixel(hm);
-    shape.liquid = shape.full
-        ? QRect(QPoint(p, p), QPoint(TruncPixel(w) - p - 1, TruncPixel(hm) - p - 1))
-        : QRect(QPoint(2 * p, TruncPixel(t) - 2 * p), QPoint(TruncPixel(w) - 2 * p - 1, TruncPixel(hm) - 1));
-    shape.funnel = QPolygon({{p, TruncPixel(hm - p)}, {TruncPixel(w - p), TruncPixel(hm - p)},
-                             {TruncPixel(xr), TruncPixel(hm + fh)}, {TruncPixel(xl), TruncPixel(hm + fh)}});
+    shape.liquid =
+        shape.full ? QRect(QPoint(p, p), QPoint(TruncPixel(w) - p - 1, TruncPixel(hm) - p - 1))
+                   : QRect(QPoint(2 * p, TruncPixel(t) - 2 * p), QPoint(TruncPixel(w) - 2 * p - 1, TruncPixel(hm) - 1));
+    shape.funnel = QPolygon({{p, TruncPixel(hm - p)},
+                             {TruncPixel(w - p), TruncPixel(hm - p)},
+                             {TruncPixel(xr), TruncPixel(hm + fh)},
+                             {TruncPixel(xl), TruncPixel(hm + fh)}});
     shape.pipe = QRect(QPoint(TruncPixel(xl), TruncPixel(hm + fh)), QPoint(TruncPixel(xr) - 1, height() - 1));
     return shape;
 }

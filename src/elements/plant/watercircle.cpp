@@ -16,9 +16,9 @@ constexpr double kJetAngles[] = {210, 270, 330};
 }
 
 TWaterCircle::TWaterCircle(QWidget *parent)
-    : TGraphicElement(parent),
-      m_color(ColorValues::clBlack),
-      m_waterColor(ColorValues::clBlue)
+    : TGraphicElement(parent)
+    , m_color(ColorValues::clBlack)
+    , m_waterColor(ColorValues::clBlue)
 {
     resize(50, 50);
 }
@@ -31,13 +31,34 @@ void TWaterCircle::SetValue(Value &stored, Value value)
     repaint();
 }
 
-void TWaterCircle::SetR1(double r) { SetValue(m_r1, r); }
-void TWaterCircle::SetR2(double r) { SetValue(m_r2, r); }
-void TWaterCircle::SetR3(double r) { SetValue(m_r3, r); }
-void TWaterCircle::SetColor(int color) { SetValue(m_color, color); }
-void TWaterCircle::SetRayWidth(int width) { SetValue(m_rayWidth, width); }
-void TWaterCircle::SetWaterColor(int color) { SetValue(m_waterColor, color); }
-void TWaterCircle::SetTransparent(bool transparent) { SetValue(m_transparent, transparent); }
+void TWaterCircle::SetR1(double r)
+{
+    SetValue(m_r1, r);
+}
+void TWaterCircle::SetR2(double r)
+{
+    SetValue(m_r2, r);
+}
+void TWaterCircle::SetR3(double r)
+{
+    SetValue(m_r3, r);
+}
+void TWaterCircle::SetColor(int color)
+{
+    SetValue(m_color, color);
+}
+void TWaterCircle::SetRayWidth(int width)
+{
+    SetValue(m_rayWidth, width);
+}
+void TWaterCircle::SetWaterColor(int color)
+{
+    SetValue(m_waterColor, color);
+}
+void TWaterCircle::SetTransparent(bool transparent)
+{
+    SetValue(m_transparent, transparent);
+}
 
 double TWaterCircle::Scale() const
 {
@@ -64,10 +85,8 @@ QList<QLine> TWaterCircle::Jets() const
     QList<QLine> jets;
     for (const double degrees : kJetAngles) {
         const double a = degrees * std::numbers::pi / 180;
-        jets << QLine(TruncExact(c.x() + s * m_r2 * std::cos(a)),
-                      TruncExact(c.y() - s * m_r2 * std::sin(a)),
-                      TruncExact(c.x() + s * m_r3 * std::cos(a)),
-                      TruncExact(c.y() - s * m_r3 * std::sin(a)));
+        jets << QLine(TruncExact(c.x() + s * m_r2 * std::cos(a)), TruncExact(c.y() - s * m_r2 * std::sin(a)),
+                      TruncExact(c.x() + s * m_r3 * std::cos(a)), TruncExact(c.y() - s * m_r3 * std::sin(a)));
     }
     return jets;
 }

@@ -18,11 +18,11 @@ constexpr int kMaxTicks = 100000;
 }
 
 TWaterMEO::TWaterMEO(QWidget *parent)
-    : TGraphicElement(parent),
-      m_brush(Own(new ElementBrush(ColorValues::clWhite, this))),
-      m_waterBrush(Own(new ElementBrush(ColorValues::clWhite, this))),
-      m_scalePen(Own(new ElementPen(ColorValues::clBlack, 1, this))),
-      m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    : TGraphicElement(parent)
+    , m_brush(Own(new ElementBrush(ColorValues::clWhite, this)))
+    , m_waterBrush(Own(new ElementBrush(ColorValues::clWhite, this)))
+    , m_scalePen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
+    , m_pen(Own(new ElementPen(ColorValues::clBlack, 1, this)))
 {
     resize(80, 40);
 }

@@ -22,8 +22,7 @@ QVariant NullValue()
 QString OutcomeMessage(const ConstantsOutcome &outcome, const QString &name)
 {
     switch (outcome.stop) {
-    case ConstantsOutcome::Stop::None:
-        break;
+    case ConstantsOutcome::Stop::None: break;
     case ConstantsOutcome::Stop::Refused:
         return QStringLiteral("Сервер не принял изменение констант:\n") + outcome.error;
     case ConstantsOutcome::Stop::NotSent:
@@ -114,18 +113,19 @@ void TConstantsModel::Apply()
         const Row &row = m_rows.at(i);
         if (!row.inserted && !row.changed)
             continue;
-        changes.append({row.inserted ? ConstantChange::Kind::Insert : ConstantChange::Kind::Update, row.key,
-                        row.name, row.value, row.comment});
+        changes.append({row.inserted ? ConstantChange::Kind::Insert : ConstantChange::Kind::Update, row.key, row.name,
+                        row.value, row.comment});
         sentRows.append(i);
     }
     const int deletions = int(m_deleted.size());
     m_busy = true;
-    m_gateway.ApplyConstantChanges(changes, this, [this, changes, sentRows, deletions](const ConstantsOutcome &outcome) {
-        const int failed = outcome.written;
-        Written(outcome, sentRows, deletions);
-        if (outcome.stop != ConstantsOutcome::Stop::None)
-            emit Rejected(OutcomeMessage(outcome, failed < changes.size() ? changes.at(failed).key : QString()));
-    });
+    m_gateway.ApplyConstantChanges(
+        changes, this, [this, changes, sentRows, deletions](const ConstantsOutcome &outcome) {
+            const int failed = outcome.written;
+            Written(outcome, sentRows, deletions);
+            if (outcome.stop != ConstantsOutcome::Stop::None)
+                emit Rejected(OutcomeMessage(outcome, failed < changes.size() ? changes.at(failed).key : QString()));
+        });
 }
 
 void TConstantsModel::Written(const ConstantsOutcome &outcome, const QList<int> &sentRows, int deletions)
@@ -140,9 +140,7 @@ void TConstantsModel::Written(const ConstantsOutcome &outcome, const QList<int> 
     switch (outcome.stop) {
     case ConstantsOutcome::Stop::None:
     case ConstantsOutcome::Stop::Vanished:
-    case ConstantsOutcome::Stop::Unconfirmed:
-        FinishApply(true);
-        break;
+    case ConstantsOutcome::Stop::Unconfirmed: FinishApply(true); break;
     case ConstantsOutcome::Stop::Refused:
     case ConstantsOutcome::Stop::NotSent:
         emit headerDataChanged(Qt::Vertical, 0, int(m_rows.size()) - 1);
@@ -207,12 +205,9 @@ int TConstantsModel::columnCount(const QModelIndex &parent) const
 QVariant TConstantsModel::Cell(const Row &row, int column) const
 {
     switch (column) {
-    case kName:
-        return row.name;
-    case kValue:
-        return row.value;
-    default:
-        break;
+    case kName: return row.name;
+    case kValue: return row.value;
+    default: break;
     }
     return row.comment;
 }
@@ -246,15 +241,9 @@ bool TConstantsModel::setData(const QModelIndex &index, const QVariant &value, i
     QVariant stored;
     QString refusal;
     switch (index.column()) {
-    case kName:
-        refusal = CheckName(index.row(), text, &stored);
-        break;
-    case kValue:
-        refusal = CheckValue(text, &stored);
-        break;
-    default:
-        refusal = CheckComment(text, &stored);
-        break;
+    case kName: refusal = CheckName(index.row(), text, &stored); break;
+    case kValue: refusal = CheckValue(text, &stored); break;
+    default: refusal = CheckComment(text, &stored); break;
     }
     if (!refusal.isEmpty()) {
         emit Rejected(refusal);
@@ -286,14 +275,10 @@ QVariant TConstantsModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole)
         return QVariant();
     switch (section) {
-    case kName:
-        return QStringLiteral("Краткое имя");
-    case kValue:
-        return QStringLiteral("Значение");
-    case kComment:
-        return QStringLiteral("Описание");
-    default:
-        break;
+    case kName: return QStringLiteral("Краткое имя");
+    case kValue: return QStringLiteral("Значение");
+    case kComment: return QStringLiteral("Описание");
+    default: break;
     }
     return QVariant();
 }
@@ -342,7 +327,9 @@ QString TConstantsModel::CheckName(int row, const QString &text, QVariant *store
         return QStringLiteral("Краткое имя константы не может быть пустым.");
     if (name.size() > kNameLength)
         return QStringLiteral("Краткое имя константы не может быть длиннее %1 символов:\n«%2» — %3 символов.")
-            .arg(kNameLength).arg(name).arg(name.size());
+            .arg(kNameLength)
+            .arg(name)
+            .arg(name.size());
     for (int other = 0; other < m_rows.size(); ++other) {
         if (other != row && SameName(m_rows.at(other).name, name))
             return QStringLiteral("Константа с кратким именем «%1» уже есть.").arg(name);
@@ -371,7 +358,8 @@ QString TConstantsModel::CheckComment(const QString &text, QVariant *stored) con
 {
     if (text.size() > kCommentLength)
         return QStringLiteral("Описание константы не может быть длиннее %1 символа (введено %2).")
-            .arg(kCommentLength).arg(text.size());
+            .arg(kCommentLength)
+            .arg(text.size());
     *stored = text;
     return QString();
 }

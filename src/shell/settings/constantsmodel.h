@@ -72,9 +72,9 @@ private:
     struct Row
     {
         QString name;
-        QVariant value;          // a double, or null
+        QVariant value;   // a double, or null
         QString comment;
-        QString key;             // the name as read; empty for a row not written yet
+        QString key;   // the name as read; empty for a row not written yet
         bool inserted = false;
         bool changed = false;
     };
@@ -92,7 +92,7 @@ private:
 
     PlantGateway &m_gateway;
     QList<Row> m_rows;
-    QStringList m_deleted;       // keys of rows deleted and not yet written
+    QStringList m_deleted;   // keys of rows deleted and not yet written
     bool m_busy = false;
-    bool m_applying = false;     // the read under way ends an apply
+    bool m_applying = false;   // the read under way ends an apply
 };

@@ -78,9 +78,9 @@ void TConstantsPage::OpenConstants()
     if (m_constants || !m_gateway.Connected())
         return;
     m_constants = new TConstantsModel(m_gateway, this);
-    connect(m_constants, &TConstantsModel::Rejected, this,
-            [this](const QString &message) { MessageBoxes::ShowError(this, message); },
-            Qt::QueuedConnection);
+    connect(
+        m_constants, &TConstantsModel::Rejected, this,
+        [this](const QString &message) { MessageBoxes::ShowError(this, message); }, Qt::QueuedConnection);
     connect(m_constants, &TConstantsModel::CellEdited, this, &TConstantsPage::ConstantEdited);
     connect(m_constants, &TConstantsModel::Applied, this, &TConstantsPage::ConstantsApplied);
     m_grid->setModel(m_constants);
@@ -112,10 +112,13 @@ void TConstantsPage::ConstantEdited(int row)
     if (m_constants->IsUnnamedInsert(row) || m_applyQueued)
         return;
     m_applyQueued = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_applyQueued = false;
-        ApplyConstants();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_applyQueued = false;
+            ApplyConstants();
+        },
+        Qt::QueuedConnection);
 }
 
 void TConstantsPage::ConstantRowLeft(int row)
@@ -189,4 +192,3 @@ void TConstantsPage::DeleteConstant()
     m_constants->removeRow(current.row());
     ApplyConstants();
 }
-

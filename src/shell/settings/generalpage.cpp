@@ -84,7 +84,8 @@ QWidget *TGeneralPage::CreateConnectionGroup()
     m_checkSavePassword = new QCheckBox(QStringLiteral("Запоминать пароль"));
     m_checkSavePassword->setObjectName(QStringLiteral("CheckBoxSavePassword"));
     connect(m_checkSavePassword, &QCheckBox::clicked, this, &TGeneralPage::CheckBoxSavePasswordClick);
-    m_butTest = SettingsButton(QStringLiteral("ButMySQL_Test"), QStringLiteral("Протестировать параметры MySQL соединения"));
+    m_butTest =
+        SettingsButton(QStringLiteral("ButMySQL_Test"), QStringLiteral("Протестировать параметры MySQL соединения"));
     connect(m_butTest, &QPushButton::clicked, this, &TGeneralPage::ButMySQL_TestClick);
 
     auto *grid = new QGridLayout(group);
@@ -216,6 +217,6 @@ void TGeneralPage::ConnectionTested(const QString &error)
         return;
     }
     MessageBoxes::Show(this, {QStringLiteral("Тест подключения"),
-                              QStringLiteral("Подключение к серверу успешно установлено."),
-                              QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok});
+                              QStringLiteral("Подключение к серверу успешно установлено."), QMessageBox::Information,
+                              QMessageBox::Ok, QMessageBox::Ok});
 }
