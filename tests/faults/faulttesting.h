@@ -44,11 +44,12 @@ inline void WriteConfig(const QByteArray &text)
         qFatal("cannot write %s", qPrintable(file.fileName()));
 }
 
-// A configuration naming the test server, with the password remembered (empty).
+// A configuration naming the test server and the operator's account, with the password
+// remembered.
 inline QByteArray ConfigFor(const QString &hostWithPort, int firstChangeStart = 7)
 {
-    return "[main]\nFirstChangeStart=" + QByteArray::number(firstChangeStart)
-           + "\n[MySQL]\nComp=" + hostWithPort.toUtf8() + "\nSavePassword=1\nPassword=\n";
+    return "[main]\nFirstChangeStart=" + QByteArray::number(firstChangeStart) + '\n'
+           + TestDatabase::ConfigSection(hostWithPort);
 }
 
 inline qint64 Scalar(const QString &statement)
@@ -106,10 +107,9 @@ public:
     explicit PlantSimulator(double speed)
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(HM_BINARY_DIR "/bin/plantsim"),
-                        {QStringLiteral("--host"), TestDatabase::Host(), QStringLiteral("--port"),
-                         QString::number(TestDatabase::Port()), QStringLiteral("--live"), QStringLiteral("--speed"),
-                         QString::number(speed), QStringLiteral("--seed"), QStringLiteral("13")});
+        TestDatabase::StartSimulator(m_process,
+                                     {QStringLiteral("--live"), QStringLiteral("--speed"), QString::number(speed),
+                                      QStringLiteral("--seed"), QStringLiteral("13")});
         if (!m_process.waitForStarted())
             qFatal("the plant simulator did not start");
     }

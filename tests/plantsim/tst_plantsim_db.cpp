@@ -62,17 +62,12 @@ qint64 HeartbeatAgeSeconds()
     return moment.isNull() ? 1000000 : moment.toDateTime().secsTo(QDateTime::currentDateTime());
 }
 
-QStringList ServerArguments()
-{
-    return {QStringLiteral("--host"), TestDatabase::Host(), QStringLiteral("--port"),
-            QString::number(TestDatabase::Port())};
-}
-
-int RunToEnd(const QStringList &arguments)
+int RunToEnd(const QStringList &arguments,
+             TestDatabase::SimulatorAccount account = TestDatabase::SimulatorAccount::ControlServer)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(QLatin1String(kProgram), ServerArguments() + arguments);
+    TestDatabase::StartSimulator(process, arguments, account);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         return -1;
     return process.exitCode();
@@ -84,7 +79,7 @@ class LiveSimulator
 public:
     explicit LiveSimulator(const QStringList &arguments)
     {
-        m_process.start(QLatin1String(kProgram), ServerArguments() + QStringList{QStringLiteral("--live")} + arguments);
+        TestDatabase::StartSimulator(m_process, QStringList{QStringLiteral("--live")} + arguments);
     }
     ~LiveSimulator()
     {
@@ -178,7 +173,7 @@ void tst_PlantSimDb::createSchemaKeepsEditedConstants()
 {
     TestDatabase::Exec(QStringLiteral("drop table setup"));
     TestDatabase::Exec(QStringLiteral("drop table control_log"));
-    QCOMPARE(RunToEnd({QStringLiteral("--create-schema")}), 0);
+    QCOMPARE(RunToEnd({QStringLiteral("--create-schema")}, TestDatabase::SimulatorAccount::Administrator), 0);
     QCOMPARE(Count(QStringLiteral("control_log")), 0);
     QCOMPARE(Scalar(QStringLiteral("select ConstVal from setup where ConstName = 'PLS_DOPUSK'")).toDouble(), 40.0);
     QVERIFY(Scalar(QStringLiteral("select Comment from setup where ConstName = 'URNS_MAX'"))
@@ -187,7 +182,7 @@ void tst_PlantSimDb::createSchemaKeepsEditedConstants()
 
     TestDatabase::Exec(QStringLiteral("update setup set ConstVal = 25 where ConstName = 'PLS_DOPUSK'"));
     TestDatabase::Exec(QStringLiteral("delete from setup where ConstName = 'TNK1_NOM'"));
-    QCOMPARE(RunToEnd({QStringLiteral("--create-schema")}), 0);
+    QCOMPARE(RunToEnd({QStringLiteral("--create-schema")}, TestDatabase::SimulatorAccount::Administrator), 0);
     QCOMPARE(Scalar(QStringLiteral("select ConstVal from setup where ConstName = 'PLS_DOPUSK'")).toDouble(), 25.0);
     QCOMPARE(Count(QStringLiteral("setup where ConstName = 'TNK1_NOM'")), 1);
     QCOMPARE(Count(QStringLiteral("pu_data")), 0);

@@ -73,7 +73,7 @@ void tst_SimulatorOptions::parse()
     QCOMPARE(options.port, port);
     QCOMPARE(options.speed, speed);
     QCOMPARE(options.host, QStringLiteral("127.0.0.1"));
-    QCOMPARE(options.user, QStringLiteral("root"));
+    QCOMPARE(options.user, QStringLiteral("hm_control"));
     QVERIFY(!options.seed);
 }
 

@@ -47,10 +47,8 @@ void tst_ReportScreenshots::initTestCase()
     TestDatabase::Reset();
     QProcess simulator;
     simulator.setProcessChannelMode(QProcess::ForwardedChannels);
-    simulator.start(QLatin1String(kSimulator),
-                    {QStringLiteral("--host"), TestDatabase::Host(), QStringLiteral("--port"),
-                     QString::number(TestDatabase::Port()), QStringLiteral("--backfill-days"), QStringLiteral("14"),
-                     QStringLiteral("--seed"), QStringLiteral("5")});
+    TestDatabase::StartSimulator(simulator, {QStringLiteral("--backfill-days"), QStringLiteral("14"),
+                                             QStringLiteral("--seed"), QStringLiteral("5")});
     QVERIFY(simulator.waitForFinished(120000) && simulator.exitCode() == 0);
     QVERIFY(TestDatabase::OpenGateway(m_gateway));
     m_day = QDateTime::currentDateTime().addSecs(-7 * 3600).date().addDays(-1);

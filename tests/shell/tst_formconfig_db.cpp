@@ -395,7 +395,8 @@ void tst_FormConfigDb::connectionTest()
     OpenDialog();
     m_dialog->findChild<QTabWidget *>()->setCurrentIndex(0);
     m_dialog->findChild<QLineEdit *>(QStringLiteral("EditMySQL_Host"))->setText(host);
-    m_dialog->findChild<QLineEdit *>(QStringLiteral("EditMySQL_Login"))->setText(QStringLiteral("root"));
+    m_dialog->findChild<QLineEdit *>(QStringLiteral("EditMySQL_Login"))->setText(TestDatabase::OperatorLogin());
+    m_dialog->findChild<QLineEdit *>(QStringLiteral("EditMySQL_Password"))->setText(TestDatabase::OperatorPassword());
     m_dialog->findChild<QPushButton *>(QStringLiteral("ButMySQL_Test"))->click();
 
     QTRY_COMPARE(m_messages.size(), 1);

@@ -37,7 +37,7 @@ private:
     {
         QFile file(ClientConfig::ConfigFileName());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("[MySQL]\nComp=" + host.toUtf8() + "\nSavePassword=1\nPassword=\n");
+        file.write(TestDatabase::ConfigSection(host));
     }
     static void Heartbeat(int secondsAgo)
     {
@@ -201,7 +201,7 @@ private slots:
         const int valueColumn = density ? 0 : 1;
         QCOMPARE(row.value(valueColumn).toDouble(), expectedValue.toDouble());
         QVERIFY(row.value(1 - valueColumn).isNull());
-        QVERIFY(row.value(2).toString().startsWith("root@"));
+        QVERIFY(row.value(2).toString().startsWith(TestDatabase::OperatorLogin() + "@"));
         QVERIFY(qAbs(row.value(3).toInt()) < 60);
         QVERIFY(!row.next());
     }

@@ -2,6 +2,7 @@
 #include "testdatabase.h"
 
 #include "plantdata/plantgateway.h"
+#include "shell/scramble.h"
 
 #include <QFile>
 #include <QProcess>
@@ -41,13 +42,29 @@ QString TestDatabase::DataDir()
     return qEnvironmentVariable("HM_TEST_DB_DIR");
 }
 
+QString TestDatabase::OperatorLogin()
+{
+    return qEnvironmentVariable("HM_TEST_DB_OPERATOR");
+}
+
+QString TestDatabase::OperatorPassword()
+{
+    return qEnvironmentVariable("HM_TEST_DB_OPERATOR_PASSWORD");
+}
+
 ConnectionParams TestDatabase::Params()
 {
     ConnectionParams params;
     SetConnectionParam(QStringLiteral("HostName"), HostWithPort(), params);
-    SetConnectionParam(QStringLiteral("User_Name"), QStringLiteral("root"), params);
-    SetConnectionParam(QStringLiteral("Password"), QString(), params);
+    SetConnectionParam(QStringLiteral("User_Name"), OperatorLogin(), params);
+    SetConnectionParam(QStringLiteral("Password"), OperatorPassword(), params);
     return params;
+}
+
+QByteArray TestDatabase::ConfigSection(const QString &hostWithPort)
+{
+    return "[MySQL]\nComp=" + hostWithPort.toUtf8() + "\nLogin=" + OperatorLogin().toUtf8()
+           + "\nSavePassword=1\nPassword=" + Scramble(OperatorPassword().toUtf8()).toUtf8() + '\n';
 }
 
 bool TestDatabase::OpenGateway(PlantGateway &gateway)
@@ -67,14 +84,36 @@ QSqlDatabase TestDatabase::Admin()
         return db;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), kAdminConnection);
-    db.setHostName(Host());
-    db.setPort(Port());
-    db.setUserName(QStringLiteral("root"));
+    ReachAsAdministrator(db);
     db.setDatabaseName(QStringLiteral("zelmar"));
-    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=3"));
     if (!db.open())
         qFatal("test database not reachable: %s", qPrintable(db.lastError().text()));
     return db;
+}
+
+void TestDatabase::ReachAsAdministrator(QSqlDatabase &database)
+{
+    database.setHostName(QStringLiteral("localhost"));
+    database.setUserName(qEnvironmentVariable("HM_TEST_DB_ADMIN"));
+    database.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=3;UNIX_SOCKET=")
+                               + qEnvironmentVariable("HM_TEST_DB_SOCKET"));
+}
+
+void TestDatabase::StartSimulator(QProcess &process, const QStringList &arguments, SimulatorAccount account)
+{
+    QStringList server;
+    if (account == SimulatorAccount::Administrator) {
+        server = {QStringLiteral("--socket"), qEnvironmentVariable("HM_TEST_DB_SOCKET"), QStringLiteral("--user"),
+                  qEnvironmentVariable("HM_TEST_DB_ADMIN")};
+    } else {
+        server = {QStringLiteral("--host"), Host(),
+                  QStringLiteral("--port"), QString::number(Port()),
+                  QStringLiteral("--user"), qEnvironmentVariable("HM_TEST_DB_CONTROL")};
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PLANTSIM_PASSWORD"), qEnvironmentVariable("HM_TEST_DB_CONTROL_PASSWORD"));
+        process.setProcessEnvironment(environment);
+    }
+    process.start(QStringLiteral(HM_BINARY_DIR "/bin/plantsim"), server + arguments);
 }
 
 void TestDatabase::Exec(const QString &statement)

@@ -75,15 +75,21 @@ QStringList SchemaStatements(const QString &text)
 }
 }
 
-PlantWriter::PlantWriter(const QString &host, int port, const QString &user, const QString &password)
+PlantWriter::PlantWriter(const QString &host, int port, const QString &user, const QString &password,
+                         const QString &socket)
     : m_connectionName(QStringLiteral("plantsim-%1").arg(quintptr(this), 0, 16))
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_connectionName);
-    db.setHostName(host);
-    db.setPort(port);
     db.setUserName(user);
     db.setPassword(password);
-    db.setConnectOptions(QLatin1String(kConnectOptions));
+    if (socket.isEmpty()) {
+        db.setHostName(host);
+        db.setPort(port);
+        db.setConnectOptions(QLatin1String(kConnectOptions));
+    } else {
+        db.setHostName(QStringLiteral("localhost"));
+        db.setConnectOptions(QLatin1String(kConnectOptions) + QStringLiteral(";UNIX_SOCKET=") + socket);
+    }
 }
 
 PlantWriter::~PlantWriter()

@@ -21,7 +21,11 @@ class PlantWriter
 public:
     static constexpr const char *kDatabaseName = "zelmar";
 
-    PlantWriter(const QString &host, int port, const QString &user, const QString &password);
+    // Over TCP to host and port, or through the server's local socket when one is named
+    // (an administrator's account that the server knows by the system user, for
+    // --create-schema).
+    PlantWriter(const QString &host, int port, const QString &user, const QString &password,
+                const QString &socket = QString());
     ~PlantWriter();
     PlantWriter(const PlantWriter &) = delete;
     PlantWriter &operator=(const PlantWriter &) = delete;

@@ -32,7 +32,7 @@ Simulator::Simulator(const SimulatorOptions &options, QObject *parent)
     : QObject(parent)
     , m_options(options)
     , m_model(SeedOf(options))
-    , m_writer(options.host, options.port, options.user, options.password)
+    , m_writer(options.host, options.port, options.user, options.password, options.socket)
 {
     m_timer.setInterval(TickMilliseconds(options));
     connect(&m_timer, &QTimer::timeout, this, &Simulator::Tick);
@@ -72,10 +72,11 @@ bool Simulator::Connect()
         return false;
     m_sinceConnectAttempt.start();
     if (!m_writer.Open()) {
-        Report(QStringLiteral("database %1:%2 not reachable, retrying every second: %3")
-                   .arg(m_options.host)
-                   .arg(m_options.port)
-                   .arg(m_writer.LastError()));
+        const QString server = m_options.socket.isEmpty()
+                                   ? QStringLiteral("%1:%2").arg(m_options.host).arg(m_options.port)
+                                   : m_options.socket;
+        Report(
+            QStringLiteral("database %1 not reachable, retrying every second: %2").arg(server, m_writer.LastError()));
         return false;
     }
     if (m_prepared && !m_writer.SelectDatabase()) {

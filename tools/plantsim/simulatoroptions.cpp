@@ -41,7 +41,12 @@ SimulatorOptions::Outcome SimulatorOptions::Parse(const QStringList &arguments, 
     const QCommandLineOption port(QStringLiteral("port"),
                                   QStringLiteral("Database server port (default 3307, the demo's)."),
                                   QStringLiteral("port"), QString::number(options->port));
-    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Database account (default root)."),
+    const QCommandLineOption socket(QStringLiteral("socket"),
+                                    QStringLiteral("The server's local socket, used in place of host and port (an "
+                                                   "administrator's account for --create-schema)."),
+                                    QStringLiteral("path"));
+    const QCommandLineOption user(QStringLiteral("user"),
+                                  QStringLiteral("Database account (default hm_control, the control server's)."),
                                   QStringLiteral("name"), options->user);
     const QCommandLineOption password(QStringLiteral("password"),
                                       QStringLiteral("Database password (default empty, or PLANTSIM_PASSWORD from the "
@@ -66,7 +71,7 @@ SimulatorOptions::Outcome SimulatorOptions::Parse(const QStringList &arguments, 
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Seed of the random plant (default: the clock)."),
                                   QStringLiteral("number"));
-    parser.addOptions({help, host, port, user, password, createSchema, backfill, live, speed, seed});
+    parser.addOptions({help, host, port, socket, user, password, createSchema, backfill, live, speed, seed});
 
     if (!parser.parse(arguments)) {
         *message = parser.errorText();
@@ -83,6 +88,7 @@ SimulatorOptions::Outcome SimulatorOptions::Parse(const QStringList &arguments, 
 
     SimulatorOptions result = *options;
     result.host = parser.value(host);
+    result.socket = parser.value(socket);
     result.user = parser.value(user);
     result.password = parser.isSet(password) ? parser.value(password) : qEnvironmentVariable("PLANTSIM_PASSWORD");
     result.createSchema = parser.isSet(createSchema);

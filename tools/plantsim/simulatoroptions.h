@@ -13,7 +13,8 @@ struct SimulatorOptions
 
     QString host = QStringLiteral("127.0.0.1");
     int port = 3307;   // the demo's database server
-    QString user = QStringLiteral("root");
+    QString socket;    // the server's local socket, in place of host and port
+    QString user = QStringLiteral("hm_control");
     QString password;
     bool createSchema = false;
     int backfillDays = 0;
