@@ -60,7 +60,7 @@ inline qint64 Scalar(const QString &statement)
 
 // Answers every message box with OK (or No to a question) and every dialog with the
 // typed text and Accepted, recording the boxes as "caption: text" with the class of the
-// window each belongs to.
+// window each belongs to, and the dialogs by class.
 class Operator
 {
 public:
@@ -72,6 +72,7 @@ public:
             return request.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
         });
         MessageBoxes::SetDialogHandler([this](QDialog *dialog) {
+            m_dialogs << QString::fromLatin1(dialog->metaObject()->className());
             if (auto *input = qobject_cast<TFormInputNewSet *>(dialog))
                 input->EditInput()->setText(m_typed);
             return int(QDialog::Accepted);
@@ -84,6 +85,8 @@ public:
     }
     void Type(const QString &text) { m_typed = text; }
     const QStringList &Messages() const { return m_messages; }
+    // The class of every dialog answered, in order.
+    const QStringList &Dialogs() const { return m_dialogs; }
     QStringList MessagesFrom(const QString &ownerClass) const
     {
         QStringList from;
@@ -97,6 +100,7 @@ public:
 private:
     QStringList m_messages;
     QStringList m_owners;
+    QStringList m_dialogs;
     QString m_typed;
 };
 
@@ -207,21 +211,30 @@ inline int FirstChangeStartAwayFromNow()
     return (QTime::currentTime().hour() + 12) % 24;
 }
 
+// The day whose shift day holds the present moment, by the settings in force.
+inline QDate CurrentShiftDay()
+{
+    const TClientSettings &settings = ClientSettings();
+    return QDateTime::currentDateTime()
+        .addSecs(-3600 * settings.FirstChangeStart)
+        .date()
+        .addDays(-settings.DateIncrement);
+}
+
 // Loads the whole shift day that holds the present moment into a trend window.
 inline void ShowTheCurrentShiftDay(TFormGraphBase *window)
 {
     QVERIFY(Settled(*window));
-    const QDateTime now = QDateTime::currentDateTime();
-    const bool before = now.time().hour() < ClientSettings().FirstChangeStart;
-    window->DateTimePicker1()->setDate(before ? now.date().addDays(-1) : now.date());
+    window->DateTimePicker1()->setDate(CurrentShiftDay());
     window->ComboBox1()->setCurrentIndex(2);
     window->Reload();
     QVERIFY(Settled(*window));
 }
 
 // Everything the operator's windows do, once each: the refresh and the diagram tick,
-// the loads of the trend windows, the log, the summary and the database browser, and
-// every window brought to front and drawn while the timers run.
+// the loads of the trend windows, the log and the summary (each of the shift day that
+// holds the present moment) and of the database browser, and every window brought to
+// front and drawn while the timers run.
 inline void ExerciseEveryWindow(TFormMain &form)
 {
     static const char *const views[] = {
@@ -238,11 +251,12 @@ inline void ExerciseEveryWindow(TFormMain &form)
     }
     auto *logView = form.findChild<TFormLogView *>();
     QVERIFY(Settled(*logView));
-    logView->SetDay(QDate::currentDate());
+    logView->SetDay(CurrentShiftDay());
     logView->Reload();
     QVERIFY(Settled(*logView));
     auto *svodTable = form.findChild<TFormSvodTable *>();
     QVERIFY(Settled(*svodTable));
+    svodTable->SetDay(CurrentShiftDay());
     svodTable->Reload();
     QVERIFY(Settled(*svodTable));
     auto *baseView = form.findChild<TFormBaseView *>();
