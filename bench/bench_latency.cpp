@@ -94,7 +94,7 @@ bool RunSimulator(const QStringList &arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/plantsim"), arguments);
+    TestDatabase::StartSimulator(process, arguments);
     return process.waitForFinished(300000) && process.exitCode() == 0;
 }
 
@@ -137,24 +137,20 @@ int main(int argc, char *argv[])
     QSqlQuery query(server);
     for (const char *table : {"pu_data", "last_state", "control_log", "control_vector"})
         query.exec(QStringLiteral("truncate table zelmar.") + QLatin1String(table));
-    const QStringList where = {QStringLiteral("--host"),
-                               qEnvironmentVariable("HM_TEST_DB_HOST", QStringLiteral("127.0.0.1")),
-                               QStringLiteral("--port"), qEnvironmentVariable("HM_TEST_DB_PORT")};
-    if (!RunSimulator(where + QStringList{QStringLiteral("--backfill-days"), QStringLiteral("1")})) {
+    if (!RunSimulator({QStringLiteral("--backfill-days"), QStringLiteral("1")})) {
         std::fprintf(stderr, "bench: the simulator could not fill the history\n");
         return 1;
     }
     QProcess simulator;
     simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     simulator.setStandardOutputFile(QProcess::nullDevice());
-    simulator.start(QCoreApplication::applicationDirPath() + QStringLiteral("/plantsim"),
-                    where
-                        + QStringList{QStringLiteral("--live"), QStringLiteral("--speed"),
-                                      QString::number(kSimulatorSpeed), QStringLiteral("--seed"), QStringLiteral("1")});
+    TestDatabase::StartSimulator(simulator,
+                                 {QStringLiteral("--live"), QStringLiteral("--speed"), QString::number(kSimulatorSpeed),
+                                  QStringLiteral("--seed"), QStringLiteral("1")});
 
     QFile config(ClientConfig::ConfigFileName());
     if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || config.write("[MySQL]\nComp=" + BenchServer::HostWithPort().toUtf8() + "\nSavePassword=1\nPassword=\n") < 0)
+        || config.write(TestDatabase::ConfigSection(BenchServer::HostWithPort())) < 0)
         return 1;
     config.close();
     MessageBoxes::SetHandler([](const MessageRequest &request) {

@@ -129,7 +129,7 @@ int main(int argc, char *argv[])
               && Exec(setup, QStringLiteral("create database %1").arg(database))
               && Exec(setup, QStringLiteral("create table %1.pu_data like zelmar.pu_data").arg(database))
               && Exec(setup, QStringLiteral("create table %1.last_state like zelmar.last_state").arg(database))
-              && Exec(setup, QStringLiteral("use %1").arg(database));
+              && BenchServer::LetStationRead(admin, database) && Exec(setup, QStringLiteral("use %1").arg(database));
     DbConnection connection(QStringLiteral("bench-mnemo-live"), {3, 10, 10, 10});
     connection.SetParams(BenchServer::Params(database));
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Backfills one day and then thirty days of plant history into the database server named
-// by HM_TEST_DB_HOST / HM_TEST_DB_PORT (bench/run starts a private one), as the demo and
-// the tests do through plantsim --backfill-days. Targets: one day well under a second,
-// thirty days under thirty seconds.
+// by the HM_TEST_DB_* variables (bench/run starts a private one), as the control server's
+// account, as the demo and the tests do through plantsim --backfill-days. Targets: one
+// day well under a second, thirty days under thirty seconds.
 #include "backfiller.h"
+#include "benchserver.h"
 #include "plantmodel.h"
 #include "plantwriter.h"
 #include "simclock.h"
@@ -53,22 +54,15 @@ int main(int argc, char *argv[])
         std::printf("simulator backfill: skipped, no database server (HM_TEST_DB_PORT unset)\n");
         return 0;
     }
-    const QString host = qEnvironmentVariable("HM_TEST_DB_HOST", QStringLiteral("127.0.0.1"));
-    const int port = qEnvironmentVariableIntValue("HM_TEST_DB_PORT");
-    PlantWriter writer(host, port, QStringLiteral("root"), QString());
-    if (!writer.Open() || !writer.CreateSchema()) {
+    PlantWriter writer(TestDatabase::Host(), TestDatabase::Port(), TestDatabase::ControlLogin(),
+                       TestDatabase::ControlPassword());
+    if (!writer.Open()) {
         std::fprintf(stderr, "bench: %s\n", qPrintable(writer.LastError()));
         return 1;
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("bench"));
-    db.setHostName(host);
-    db.setPort(port);
-    db.setUserName(QStringLiteral("root"));
-    db.setDatabaseName(QLatin1String(PlantWriter::kDatabaseName));
-    if (!db.open()) {
-        std::fprintf(stderr, "bench: %s\n", qPrintable(db.lastError().text()));
+    QSqlDatabase db;
+    if (!BenchServer::Open(QStringLiteral("bench"), &db, QLatin1String(PlantWriter::kDatabaseName)))
         return 1;
-    }
     qint64 dayRows = 0;
     qint64 monthRows = 0;
     const double day = Measure(db, &writer, 1, &dayRows);

@@ -15,6 +15,7 @@
 //   - resident memory at the end (target < 150 MB) and its growth over the 120 s
 //     (target < 5 MB).
 // The windows draw on the offscreen platform at 1280 x 1024.
+#include "benchserver.h"
 #include "common/messageboxes.h"
 #include "common/uptime.h"
 #include "shell/application.h"
@@ -145,18 +146,6 @@ ProcessSample Sample(qint64 pid)
     return sample;
 }
 
-bool Run(const QString &program, const QStringList &arguments, int timeoutMs)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs) || process.exitCode() != 0) {
-        std::fprintf(stderr, "bench: %s %s failed\n", qPrintable(program), qPrintable(arguments.join(u' ')));
-        return false;
-    }
-    return true;
-}
-
 // Waits for a line of the program that starts with `prefix`; its rest, or nullopt.
 std::optional<QByteArray> WaitForLine(QProcess &process, const QByteArray &prefix, int timeoutMs)
 {
@@ -183,17 +172,11 @@ void Stop(QProcess &process)
 }
 
 // The plant tables emptied, so that the history is the backfill's alone.
-bool EmptyPlantTables(const QString &host, int port)
+bool EmptyPlantTables()
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("bench"));
-    db.setHostName(host);
-    db.setPort(port);
-    db.setUserName(QStringLiteral("root"));
-    db.setDatabaseName(QStringLiteral("zelmar"));
-    if (!db.open()) {
-        std::fprintf(stderr, "bench: %s\n", qPrintable(db.lastError().text()));
+    QSqlDatabase db;
+    if (!BenchServer::Open(QStringLiteral("bench"), &db, QStringLiteral("zelmar")))
         return false;
-    }
     QSqlQuery query(db);
     for (const char *table : {"pu_data", "last_state", "control_log", "control_vector"}) {
         if (!query.exec(QStringLiteral("truncate table ") + QLatin1String(table))) {
@@ -229,9 +212,21 @@ PlantRunning RunningMinutesSince(const QDateTime &moment)
     return {query.value(1).toLongLong(), query.value(0).toLongLong()};
 }
 
+// The history of `days` days, written by the plant simulator as the control server.
+bool Backfill(int days)
+{
+    QProcess simulator;
+    simulator.setProcessChannelMode(QProcess::ForwardedChannels);
+    TestDatabase::StartSimulator(simulator, {QStringLiteral("--backfill-days"), QString::number(days)});
+    if (simulator.waitForFinished(120000) && simulator.exitCode() == 0)
+        return true;
+    std::fprintf(stderr, "bench: the simulator could not fill the history\n");
+    return false;
+}
+
 // The program folder: this executable linked (or copied) as "heavymedia" beside a
-// configuration naming the server.
-bool MakeProgramFolder(const QTemporaryDir &folder, const QString &host, int port, QString *program)
+// configuration naming the server and the operator's account.
+bool MakeProgramFolder(const QTemporaryDir &folder, QString *program)
 {
     *program = folder.filePath(QStringLiteral("heavymedia"));
     std::error_code error;
@@ -242,7 +237,7 @@ bool MakeProgramFolder(const QTemporaryDir &folder, const QString &host, int por
     QFile config(folder.filePath(QStringLiteral("heavymedia.INI")));
     if (!config.open(QIODevice::WriteOnly))
         return false;
-    config.write(QStringLiteral("[MySQL]\nComp=%1:%2\nSavePassword=1\nPassword=\n").arg(host).arg(port).toUtf8());
+    config.write(TestDatabase::ConfigSection(BenchServer::HostWithPort()));
     return true;
 }
 
@@ -252,33 +247,23 @@ int Measure()
         std::printf("whole program: skipped, no database server (HM_TEST_DB_PORT unset)\n");
         return 0;
     }
-    const QString host = qEnvironmentVariable("HM_TEST_DB_HOST", QStringLiteral("127.0.0.1"));
-    const QString port = qEnvironmentVariable("HM_TEST_DB_PORT");
-    const QString plantsim = QCoreApplication::applicationDirPath() + QStringLiteral("/plantsim");
-    const QStringList server = {QStringLiteral("--host"), host, QStringLiteral("--port"), port};
     QTemporaryDir folder;
     QString program;
-    if (!MakeProgramFolder(folder, host, port.toInt(), &program)) {
+    if (!MakeProgramFolder(folder, &program)) {
         std::fprintf(stderr, "bench: cannot make the program folder\n");
         return 1;
     }
 
     // Three days of history, then the control server at 60 times real speed.
-    if (!EmptyPlantTables(host, port.toInt())
-        || !Run(plantsim,
-                server
-                    + QStringList{QStringLiteral("--create-schema"), QStringLiteral("--backfill-days"),
-                                  QStringLiteral("3")},
-                120000))
+    if (!EmptyPlantTables() || !Backfill(3))
         return 1;
     QProcess simulator;
     simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     simulator.setStandardOutputFile(QProcess::nullDevice());
     // A fixed seed, so that runs at the same hour see the same plant.
-    simulator.start(plantsim,
-                    server
-                        + QStringList{QStringLiteral("--live"), QStringLiteral("--speed"),
-                                      QString::number(kSimulatorSpeed), QStringLiteral("--seed"), QStringLiteral("1")});
+    TestDatabase::StartSimulator(simulator,
+                                 {QStringLiteral("--live"), QStringLiteral("--speed"), QString::number(kSimulatorSpeed),
+                                  QStringLiteral("--seed"), QStringLiteral("1")});
     QThread::sleep(2);
 
     std::vector<double> starts;

@@ -114,7 +114,8 @@ int main(int argc, char *argv[])
         return 1;
     QSqlQuery admin(server);
     Exec(admin, QStringLiteral("drop database if exists %1").arg(QLatin1String(kDatabase)));
-    bool ok = Fill(admin) && Exec(admin, QStringLiteral("use %1").arg(QLatin1String(kDatabase)));
+    bool ok = Fill(admin) && BenchServer::LetStationRead(server, QLatin1String(kDatabase))
+              && Exec(admin, QStringLiteral("use %1").arg(QLatin1String(kDatabase)));
     PlantGateway gateway;
     gateway.Open(BenchServer::Params(QLatin1String(kDatabase)));
     ok = ok && QTest::qWaitFor([&gateway] { return gateway.Connected(); }, 10000);

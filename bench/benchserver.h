@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The database server a benchmark runs against: the one named by HM_TEST_DB_HOST /
-// HM_TEST_DB_PORT (bench/run starts a private one), reached as root.
+// The database server a benchmark runs against: the one named by the HM_TEST_DB_*
+// variables of scripts/dbserver (bench/run starts a private one), reached as the tests
+// reach it (TestDatabase): the station as the operator's account and the plant
+// simulator as the control server's, over TCP with their passwords. The benchmark's own
+// connection, which empties tables and makes databases of its own, is the server's
+// administrator through its socket, which needs no password.
 
 #include "plantdata/connectionparams.h"
+#include "testdatabase.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <cstdio>
 
@@ -15,21 +21,20 @@ namespace BenchServer {
 
 inline QString HostWithPort()
 {
-    return qEnvironmentVariable("HM_TEST_DB_HOST", QStringLiteral("127.0.0.1")) + QLatin1Char(':')
-           + qEnvironmentVariable("HM_TEST_DB_PORT");
+    return TestDatabase::HostWithPort();
 }
 
-// A connection of the benchmark's own for setting up and measuring; says why on failure.
-inline bool Open(const QString &name, QSqlDatabase *database)
+// A connection of the benchmark's own for setting up and measuring, with the database
+// given selected; says why on failure.
+inline bool Open(const QString &name, QSqlDatabase *database, const QString &databaseName = QString())
 {
-    if (!qEnvironmentVariableIsSet("HM_TEST_DB_PORT")) {
-        std::fprintf(stderr, "bench: HM_TEST_DB_HOST / HM_TEST_DB_PORT name no server (use bench/run)\n");
+    if (!TestDatabase::Available()) {
+        std::fprintf(stderr, "bench: the HM_TEST_DB_* variables name no server (use bench/run)\n");
         return false;
     }
     *database = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-    database->setHostName(qEnvironmentVariable("HM_TEST_DB_HOST", QStringLiteral("127.0.0.1")));
-    database->setPort(qEnvironmentVariableIntValue("HM_TEST_DB_PORT"));
-    database->setUserName(QStringLiteral("root"));
+    TestDatabase::ReachAsAdministrator(*database);
+    database->setDatabaseName(databaseName);
     if (database->open())
         return true;
     std::fprintf(stderr, "bench: %s\n", qPrintable(database->lastError().text()));
@@ -39,10 +44,21 @@ inline bool Open(const QString &name, QSqlDatabase *database)
 // The station's session parameters for a database on that server.
 inline ConnectionParams Params(const QString &databaseName)
 {
-    ConnectionParams params;
-    SetConnectionParam(QStringLiteral("HostName"), HostWithPort(), params);
+    ConnectionParams params = TestDatabase::Params();
     SetConnectionParam(QStringLiteral("Database"), databaseName, params);
     return params;
+}
+
+// Lets the station read a database the benchmark made for itself, as it reads the
+// plant's; says why on failure.
+inline bool LetStationRead(QSqlDatabase &administrator, const QString &databaseName)
+{
+    QSqlQuery query(administrator);
+    if (query.exec(
+            QStringLiteral("GRANT SELECT ON `%1`.* TO '%2'@'%'").arg(databaseName, TestDatabase::OperatorLogin())))
+        return true;
+    std::fprintf(stderr, "bench: %s\n", qPrintable(query.lastError().text()));
+    return false;
 }
 
 }   // namespace BenchServer

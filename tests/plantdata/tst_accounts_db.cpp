@@ -44,8 +44,7 @@ QSqlDatabase Session(Account account)
 {
     if (account == Account::Operator)
         return Connect(QStringLiteral("operator"), TestDatabase::OperatorLogin(), TestDatabase::OperatorPassword());
-    return Connect(QStringLiteral("control"), qEnvironmentVariable("HM_TEST_DB_CONTROL"),
-                   qEnvironmentVariable("HM_TEST_DB_CONTROL_PASSWORD"));
+    return Connect(QStringLiteral("control"), TestDatabase::ControlLogin(), TestDatabase::ControlPassword());
 }
 }
 

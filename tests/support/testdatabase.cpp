@@ -52,6 +52,16 @@ QString TestDatabase::OperatorPassword()
     return qEnvironmentVariable("HM_TEST_DB_OPERATOR_PASSWORD");
 }
 
+QString TestDatabase::ControlLogin()
+{
+    return qEnvironmentVariable("HM_TEST_DB_CONTROL");
+}
+
+QString TestDatabase::ControlPassword()
+{
+    return qEnvironmentVariable("HM_TEST_DB_CONTROL_PASSWORD");
+}
+
 ConnectionParams TestDatabase::Params()
 {
     ConnectionParams params;
@@ -106,11 +116,10 @@ void TestDatabase::StartSimulator(QProcess &process, const QStringList &argument
         server = {QStringLiteral("--socket"), qEnvironmentVariable("HM_TEST_DB_SOCKET"), QStringLiteral("--user"),
                   qEnvironmentVariable("HM_TEST_DB_ADMIN")};
     } else {
-        server = {QStringLiteral("--host"), Host(),
-                  QStringLiteral("--port"), QString::number(Port()),
-                  QStringLiteral("--user"), qEnvironmentVariable("HM_TEST_DB_CONTROL")};
+        server = {QStringLiteral("--host"), Host(),        QStringLiteral("--port"), QString::number(Port()),
+                  QStringLiteral("--user"), ControlLogin()};
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PLANTSIM_PASSWORD"), qEnvironmentVariable("HM_TEST_DB_CONTROL_PASSWORD"));
+        environment.insert(QStringLiteral("PLANTSIM_PASSWORD"), ControlPassword());
         process.setProcessEnvironment(environment);
     }
     process.start(QStringLiteral(HM_BINARY_DIR "/bin/plantsim"), server + arguments);

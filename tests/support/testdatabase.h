@@ -26,9 +26,12 @@ public:
     static QString HostWithPort();   // "127.0.0.1:PORT", the form the session accepts
     static QString DataDir();        // the server's folder (for stop/start in fault tests)
 
-    // The operator's account, as the station logs in.
+    // The operator's account, as the station logs in, and the control server's, as the
+    // plant simulator does.
     static QString OperatorLogin();
     static QString OperatorPassword();
+    static QString ControlLogin();
+    static QString ControlPassword();
     // The station's session parameters for the test server.
     static ConnectionParams Params();
     // The [MySQL] section of a station configuration for the server at hostWithPort: the
