@@ -153,7 +153,7 @@ int main(int argc, char *argv[])
     DropDatabases(query);
     QElapsedTimer fill;
     fill.start();
-    const QString statement = SvodStatement(SvodTablePeriods(kDay, 7, 0));
+    const QString statement = SvodStatement(SvodTablePeriods(kDay, ShiftCalendar(7, 0)));
     bool ok = Fill(query) && Analyze(query);
     if (ok) {
         std::printf("filled %d one-minute rows in %.1f s; the chosen day %s\n", kYearMinutes,

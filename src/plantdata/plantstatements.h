@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "common/shiftperiod.h"
+#include "common/shiftcalendar.h"
 
 #include <QDateTime>
 #include <QString>

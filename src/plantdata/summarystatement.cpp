@@ -4,8 +4,6 @@
 #include "plantstatements.h"
 
 namespace {
-constexpr int kWholeDay = 3;
-
 // A quoted SQL string with a backslash before every quote, backslash and double quote;
 // an empty text is NULL.
 QString SqlStringLiteral(const QString &text)
@@ -26,14 +24,14 @@ const char *const kHoursMinutes =
     "CONCAT(IF(count(*) < 600, '0', ''), count(*) DIV 60, ':', LPAD(count(*) MOD 60, 2, '0'))";
 }
 
-SvodPeriods SvodTablePeriods(const QDate &day, int firstChangeStart, int dateIncrement)
+SvodPeriods SvodTablePeriods(const QDate &day, const ShiftCalendar &calendar)
 {
     SvodPeriods periods;
-    periods.shift1 = ShiftPeriod(day, 1, firstChangeStart, dateIncrement);
-    periods.shift2 = ShiftPeriod(day, 2, firstChangeStart, dateIncrement);
-    periods.day = ShiftPeriod(day, kWholeDay, firstChangeStart, dateIncrement);
+    periods.shift1 = calendar.PeriodOf(day, PeriodKind::FirstShift);
+    periods.shift2 = calendar.PeriodOf(day, PeriodKind::SecondShift);
+    periods.day = calendar.PeriodOf(day, PeriodKind::WholeDay);
     const QDate firstOfMonth(day.year(), day.month(), 1);
-    periods.month = {ShiftPeriod(firstOfMonth, kWholeDay, firstChangeStart, dateIncrement).start, periods.day.end};
+    periods.month = {calendar.PeriodOf(firstOfMonth, PeriodKind::WholeDay).start, periods.day.end};
     return periods;
 }
 

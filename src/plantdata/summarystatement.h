@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "common/shiftperiod.h"
+#include "common/shiftcalendar.h"
 
 #include <QDate>
 #include <QString>
@@ -17,7 +17,7 @@ struct SvodPeriods
     Period month;
 };
 
-SvodPeriods SvodTablePeriods(const QDate &day, int firstChangeStart, int dateIncrement);
+SvodPeriods SvodTablePeriods(const QDate &day, const ShiftCalendar &calendar);
 
 // One row of the summary: number, interval name, working time under load (C1), without
 // load (C2) and in total (C3) as "HH:MM" from the count of one-minute rows, and the coal

@@ -2,6 +2,8 @@
 #include "formbaseview.h"
 
 #include "common/messageboxes.h"
+#include "common/shiftcalendar.h"
+#include "common/stationclock.h"
 #include "groupheaderview.h"
 #include "plantdata/plantgateway.h"
 #include "reportgrid.h"
@@ -30,15 +32,15 @@ QList<GridColumn> BaseColumns()
 
 QDateEdit *DatePicker(QWidget *parent)
 {
-    auto *picker = new QDateEdit(QDate::currentDate(), parent);
+    auto *picker = new QDateEdit(parent);
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     return picker;
 }
 
-QTimeEdit *TimePicker(const QTime &time, QWidget *parent)
+QTimeEdit *TimePicker(QWidget *parent)
 {
-    auto *picker = new QTimeEdit(time, parent);
+    auto *picker = new QTimeEdit(parent);
     picker->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     return picker;
 }
@@ -75,9 +77,13 @@ QWidget *TFormBaseView::CreatePeriodPanel()
     auto *label1 = new QLabel(QStringLiteral("Интервал\nпросмотра:"), panel);
     label1->setFont(ReportStyle::Font(ReportStyle::kMono, 14));
     m_fromDate = DatePicker(panel);
-    m_fromTime = TimePicker(QTime(0, 0, 0), panel);
+    m_fromTime = TimePicker(panel);
     m_toDate = DatePicker(panel);
-    m_toTime = TimePicker(QTime(23, 59, 59), panel);
+    m_toTime = TimePicker(panel);
+    // At first the shift day running now.
+    const ShiftCalendar calendar = ShiftCalendar::Current();
+    const Period running = calendar.PeriodOf(calendar.ShiftDayAt(StationClock::Now()), PeriodKind::WholeDay);
+    SetPeriod(running.start, running.end);
     auto *butLoad = new QPushButton(QStringLiteral("Загрузить"), panel);
     connect(butLoad, &QPushButton::clicked, this, &TFormBaseView::Load);
 

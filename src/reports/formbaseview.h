@@ -10,10 +10,10 @@ class QTimeEdit;
 class ReportGrid;
 class TWaitPanel;
 
-// The raw minute rows of the process table between two chosen moments (both inclusive),
-// oldest first, one column per stored value. Loads on the button or Enter only; the
-// rows are read in the background while the wait panel shows, and a second load waits
-// for the first to end.
+// The raw minute rows of the process table between two chosen moments (both inclusive,
+// at first the bounds of the shift day running now), oldest first, one column per
+// stored value. Loads on the button or Enter only; the rows are read in the background
+// while the wait panel shows, and a load asked for while one runs is not made.
 class TFormBaseView : public QWidget
 {
     Q_OBJECT

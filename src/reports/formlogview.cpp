@@ -4,7 +4,8 @@
 #include "common/datetimedays.h"
 #include "common/messageboxes.h"
 #include "common/programstate.h"
-#include "common/shiftperiod.h"
+#include "common/shiftcalendar.h"
+#include "common/shiftpicker.h"
 #include "plantdata/plantgateway.h"
 #include "reportgrid.h"
 #include "reportstyle.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 constexpr int kTimerInterval = 37000;
@@ -36,14 +39,6 @@ QList<GridColumn> LogColumns()
         {QStringLiteral("MessageText"), QStringLiteral("Текст сообщения"), 500},
     };
 }
-
-bool IsEnterPress(const QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 }
 
 TFormLogView::TFormLogView(PlantGateway &gateway, QWidget *parent)
@@ -52,8 +47,7 @@ TFormLogView::TFormLogView(PlantGateway &gateway, QWidget *parent)
     , m_newestSeen(ZeroDateTime())
 {
     CreateControls();
-    const TClientSettings &settings = ClientSettings();
-    const Period today = ShiftPeriod(Day(), 3, settings.FirstChangeStart, settings.DateIncrement);
+    const Period today = ShiftCalendar::Current().PeriodOf(Day(), PeriodKind::WholeDay);
     m_periodStart = today.start;
     m_periodEnd = today.end;
 
@@ -76,21 +70,11 @@ void TFormLogView::CreateControls()
     m_heading = new QLabel(QStringLiteral("Журнал регистрации событий за"), m_panelTop);
     m_heading->setFont(ReportStyle::Font(ReportStyle::kSerif, 19));
     m_heading->adjustSize();
-    m_dayPicker = new QDateEdit(QDate::currentDate(), m_panelTop);
-    m_dayPicker->setObjectName(QStringLiteral("DateTimePicker1"));
-    m_dayPicker->setCalendarPopup(true);
-    m_dayPicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    m_dayPicker->adjustSize();
-    m_dayPicker->installEventFilter(this);
-    m_shiftBox = new QComboBox(m_panelTop);
-    m_shiftBox->setObjectName(QStringLiteral("ComboBox1"));
-    m_shiftBox->setEditable(true);
-    m_shiftBox->setInsertPolicy(QComboBox::NoInsert);
-    m_shiftBox->addItems({QStringLiteral("Смена №1"), QStringLiteral("Смена №2"), QStringLiteral("Обе смены")});
-    m_shiftBox->setCurrentIndex(2);
-    m_shiftBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_shiftBox->adjustSize();
-    m_shiftBox->installEventFilter(this);
+    m_picker = new TShiftPicker(TShiftPicker::ShiftBox::EditableList, m_panelTop);
+    m_picker->ShiftChoice()->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_picker->adjustSize();
+    connect(m_picker, &TShiftPicker::Chosen, this, &TFormLogView::Reload);
+    connect(m_picker, &TShiftPicker::RunningDayBegan, this, &TFormLogView::RunningDayBegan);
 
     m_grid = new ReportGrid(LogColumns(), this);
     m_grid->SetRowLines(1);
@@ -104,23 +88,23 @@ void TFormLogView::CreateControls()
 
 QDate TFormLogView::Day() const
 {
-    return m_dayPicker->date();
+    return m_picker->Day();
 }
 
 void TFormLogView::SetDay(const QDate &day)
 {
-    m_dayPicker->setDate(day);
+    m_picker->SetDay(day);
 }
 
-// The three controls centred in the strip; the message column takes the rest of the width.
+// The heading and the shift choice centred in the strip; the message column takes the
+// rest of the width.
 void TFormLogView::LayoutTop()
 {
     const int width = m_panelTop->width();
-    const int s = (width - m_heading->width() - m_dayPicker->width() - m_shiftBox->width() - 30) / 2;
+    const int s = (width - m_heading->width() - m_picker->width() - kSpacing) / 2;
     const auto middle = [](const QWidget *w) { return (kPanelHeight - w->height()) / 2; };
     m_heading->move(s, middle(m_heading));
-    m_dayPicker->move(s + m_heading->width() + kSpacing, middle(m_dayPicker));
-    m_shiftBox->move(m_dayPicker->x() + m_dayPicker->width() + kSpacing, middle(m_shiftBox));
+    m_picker->move(s + m_heading->width() + kSpacing, middle(m_picker));
     m_grid->setColumnWidth(1, width - kMomentWidth - 50);
 }
 
@@ -128,9 +112,16 @@ bool TFormLogView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_panelTop && event->type() == QEvent::Resize)
         LayoutTop();
-    else if ((watched == m_dayPicker || watched == m_shiftBox) && IsEnterPress(event))
-        Reload();
     return QWidget::eventFilter(watched, event);
+}
+
+// The new shift day's log is shown when it begins; a load under way is followed by it.
+void TFormLogView::RunningDayBegan()
+{
+    if (m_busy)
+        m_reloadWhenDone = true;
+    else
+        Reload();
 }
 
 void TFormLogView::showEvent(QShowEvent *event)
@@ -154,9 +145,9 @@ void TFormLogView::Reload()
         return;
     m_busy = true;
     // A typed text that is no list item gives 0: the whole shift day.
-    m_shiftChoice = m_shiftBox->findText(m_shiftBox->currentText(), Qt::MatchFixedString) + 1;
-    const TClientSettings &settings = ClientSettings();
-    const Period period = ShiftPeriod(Day(), m_shiftChoice, settings.FirstChangeStart, settings.DateIncrement);
+    QComboBox *shiftBox = m_picker->ShiftChoice();
+    m_shiftChoice = shiftBox->findText(shiftBox->currentText(), Qt::MatchFixedString) + 1;
+    const Period period = ShiftCalendar::Current().PeriodOf(Day(), ShiftCalendar::KindOfChoice(m_shiftChoice));
     m_periodStart = period.start;
     m_periodEnd = period.end;
     m_waitPanel->ShowOver(m_grid, true);
@@ -169,6 +160,8 @@ void TFormLogView::Reload()
         m_waitPanel->ShowOver(m_grid, false);
         m_busy = false;
         emit Reloaded();
+        if (std::exchange(m_reloadWhenDone, false))
+            Reload();
     });
 }
 

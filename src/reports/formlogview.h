@@ -7,15 +7,14 @@
 #include <QWidget>
 
 class PlantGateway;
-class QComboBox;
-class QDateEdit;
 class QLabel;
 class QTimer;
 class ReportGrid;
+class TShiftPicker;
 class TWaitPanel;
 
-// The event log of the control server for one shift or both shifts of a chosen day,
-// oldest first. Enter in the date or shift field loads; the first showing loads (or the
+// The event log of the control server for one shift or both shifts of a chosen shift
+// day (at first the one running now, followed to the next when it begins), oldest first. Enter in the date or shift field loads; the first showing loads (or the
 // session's start, when the window was shown before the server answered); a 37-second
 // timer reloads when the log has a newer entry inside the period on show. The rows are
 // read in the background while the wait panel shows.
@@ -57,12 +56,12 @@ private:
     void CreateControls();
     void LayoutTop();
     void Connected();
+    void RunningDayBegan();
 
     PlantGateway &m_gateway;
     QWidget *m_panelTop = nullptr;
     QLabel *m_heading = nullptr;
-    QDateEdit *m_dayPicker = nullptr;
-    QComboBox *m_shiftBox = nullptr;
+    TShiftPicker *m_picker = nullptr;
     ReportGrid *m_grid = nullptr;
     TWaitPanel *m_waitPanel = nullptr;
     QTimer *m_timerAutoRefresh = nullptr;
@@ -74,4 +73,5 @@ private:
     bool m_busy = false;
     bool m_checkingNewest = false;
     bool m_shown = false;
+    bool m_reloadWhenDone = false;
 };

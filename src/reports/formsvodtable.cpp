@@ -5,6 +5,9 @@
 #include "common/eventfifo.h"
 #include "common/formatdatetime.h"
 #include "common/programstate.h"
+#include "common/shiftcalendar.h"
+#include "common/shiftpicker.h"
+#include "common/stationclock.h"
 #include "gridprinter.h"
 #include "groupheaderview.h"
 #include "plantdata/plantgateway.h"
@@ -18,6 +21,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <utility>
 
 namespace {
 constexpr int kTimerInterval = 45000;
@@ -42,7 +46,7 @@ QList<GridColumn> SvodColumns()
         {QStringLiteral("C2"), hydrocyclone + QStringLiteral("Без нагрузки, часы:минуты"), 180, Qt::AlignHCenter},
         {QStringLiteral("C3"), hydrocyclone + QStringLiteral("Общее время работы, часы:минуты"), 180, Qt::AlignHCenter},
         {QStringLiteral("C4"), QStringLiteral("Весы|Поступило на ОФ рядового угля, тонн"), 180, Qt::AlignRight,
-         QStringLiteral("### ##0.00")},
+         QStringLiteral("### ### ##0.00")},
     };
 }
 }
@@ -52,9 +56,8 @@ TFormSvodTable::TFormSvodTable(PlantGateway &gateway, QWidget *parent)
     , m_gateway(gateway)
 {
     CreateControls();
-    const TClientSettings &settings = ClientSettings();
-    const QDateTime now = m_clock();
-    const Period today = ShiftPeriod(now.date(), 3, settings.FirstChangeStart, settings.DateIncrement);
+    const QDateTime now = StationClock::Now();
+    const Period today = ShiftCalendar::Current().PeriodOf(Day(), PeriodKind::WholeDay);
     m_periodStart = today.start;
     m_periodEnd = today.end;
     m_lastReload = now;
@@ -63,6 +66,7 @@ TFormSvodTable::TFormSvodTable(PlantGateway &gateway, QWidget *parent)
     m_timerUpdate->setInterval(kTimerInterval);
     connect(m_timerUpdate, &QTimer::timeout, this, &TFormSvodTable::TimerUpdateTimer);
     m_timerUpdate->start();
+    connect(&m_gateway, &PlantGateway::ConnectedChanged, this, &TFormSvodTable::Connected);
 }
 
 void TFormSvodTable::CreateControls()
@@ -74,11 +78,11 @@ void TFormSvodTable::CreateControls()
     m_labelCaption = new QLabel(QStringLiteral("Таблица учета работы обогатительного  гидроциклона за"), m_panelTop);
     m_labelCaption->setFont(ReportStyle::Font(ReportStyle::kSerif, 24));
     m_labelCaption->adjustSize();
-    m_dayPicker = new QDateEdit(QDate::currentDate(), m_panelTop);
-    m_dayPicker->setCalendarPopup(true);
-    m_dayPicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    m_dayPicker->setFont(ReportStyle::Font(ReportStyle::kSerif, 20));
-    m_dayPicker->adjustSize();
+    m_picker = new TShiftPicker(TShiftPicker::ShiftBox::None, m_panelTop);
+    m_picker->DatePicker()->setFont(ReportStyle::Font(ReportStyle::kSerif, 20));
+    m_picker->adjustSize();
+    connect(m_picker, &TShiftPicker::Chosen, this, &TFormSvodTable::Reload);
+    connect(m_picker, &TShiftPicker::RunningDayBegan, this, &TFormSvodTable::RunningDayBegan);
 
     m_grid = new ReportGrid(SvodColumns(), this);
     m_grid->setFont(ReportStyle::Font(ReportStyle::kSerif, 24));
@@ -98,12 +102,12 @@ void TFormSvodTable::CreateControls()
 
 QDate TFormSvodTable::Day() const
 {
-    return m_dayPicker->date();
+    return m_picker->Day();
 }
 
 void TFormSvodTable::SetDay(const QDate &day)
 {
-    m_dayPicker->setDate(day);
+    m_picker->SetDay(day);
 }
 
 QString TFormSvodTable::Caption() const
@@ -123,16 +127,40 @@ void TFormSvodTable::LayoutPanels()
 {
     const int gridWidth = m_grid->horizontalHeader()->length() + 2 * m_grid->frameWidth();
     const int gridHeight = GridHeight();
-    const int h = qMax(m_labelCaption->height(), m_dayPicker->height());
+    const int h = qMax(m_labelCaption->height(), m_picker->height());
     const int topHeight = qMax((height() - gridHeight) / 2, h + kTopGap);
     m_panelTop->setGeometry(0, 0, width(), topHeight);
     m_grid->setGeometry(qMax(0, (width() - gridWidth) / 2), topHeight, gridWidth, gridHeight);
 
-    const int x = (width() - m_labelCaption->width() - m_dayPicker->width() - kCaptionSpacing) / 2;
+    const int x = (width() - m_labelCaption->width() - m_picker->width() - kCaptionSpacing) / 2;
     m_labelCaption->move(x, (h - m_labelCaption->height()) / 2 + topHeight - h - kTopGap);
-    m_dayPicker->move(x + m_labelCaption->width() + kCaptionSpacing,
-                      (h - m_dayPicker->height()) / 2 + topHeight - h - kTopGap);
+    m_picker->move(x + m_labelCaption->width() + kCaptionSpacing,
+                      (h - m_picker->height()) / 2 + topHeight - h - kTopGap);
     m_waitPanel->ShowOver(m_grid, m_loading);
+}
+
+// The table is filled when the window is first shown, or when the session comes up
+// after that.
+void TFormSvodTable::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!std::exchange(m_shown, true))
+        Connected();
+}
+
+void TFormSvodTable::Connected()
+{
+    if (m_shown && !m_filled && m_gateway.Connected())
+        Reload();
+}
+
+// The new shift day's figures are shown when it begins.
+void TFormSvodTable::RunningDayBegan()
+{
+    if (m_loading)
+        m_reloadRequested = true;
+    else
+        Reload();
 }
 
 void TFormSvodTable::resizeEvent(QResizeEvent *event)
@@ -147,8 +175,7 @@ void TFormSvodTable::Reload()
 {
     if (m_loading)
         return;
-    const TClientSettings &settings = ClientSettings();
-    const SvodPeriods periods = SvodTablePeriods(Day(), settings.FirstChangeStart, settings.DateIncrement);
+    const SvodPeriods periods = SvodTablePeriods(Day(), ShiftCalendar::Current());
     m_periodStart = periods.month.start;
     m_periodEnd = periods.month.end;
     if (!m_gateway.Connected()) {
@@ -160,6 +187,7 @@ void TFormSvodTable::Reload()
     m_waitPanel->ShowOver(m_grid, true);
     m_gateway.LoadSummary(periods, this, [this](const ReadResult &result) {
         m_grid->SetRows(result.rows);
+        m_filled = m_filled || result.ok;
         if (!result.ok)
             LogError(QStringLiteral("Ошибка в TFormSvodTable::Reload()"));
         m_waitPanel->ShowOver(m_grid, false);
@@ -178,7 +206,7 @@ void TFormSvodTable::TimerUpdateTimer()
     try {
         if (++m_tickCount == 2)
             m_reloadRequested = true;
-        const QDateTime now = m_clock();
+        const QDateTime now = StationClock::Now();
         if (now > m_periodStart && now < m_periodEnd && m_lastReload.msecsTo(now) > 60000)
             m_reloadRequested = true;
         if (m_reloadRequested) {

@@ -4,19 +4,20 @@
 #include <QDateTime>
 #include <QWidget>
 
-#include <functional>
 
 class PlantGateway;
-class QDateEdit;
 class QLabel;
 class QTimer;
 class ReportGrid;
+class TShiftPicker;
 class TWaitPanel;
 
 // The accounting table of the hydrocyclone for a chosen day: working time under load,
 // without load and in total, and the coal weighed in, for the first shift, the second
 // shift, the shift day and the month up to the end of that day. The database sums the
-// one-minute rows. Enter reloads; a 45-second timer reloads on its first two ticks and
+// one-minute rows. The day is at first the shift day running now, followed to the next
+// when it begins; the table is filled when the window is first shown, and Enter, a step
+// of the day and a 45-second timer reload it: the timer on its first two ticks and
 // then while the month interval is still running. The table is read in the background
 // while the wait panel shows.
 class TFormSvodTable : public QWidget
@@ -34,8 +35,6 @@ public:
     QString Caption() const;
     ReportGrid &Grid() { return *m_grid; }
     bool IsLoading() const { return m_loading; }
-    // Replaces the clock of the timer rule (tests).
-    void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     // Landscape print preview of the table under the caption with the chosen date.
     void Print();
@@ -49,17 +48,19 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateControls();
+    void Connected();
+    void RunningDayBegan();
     void LayoutPanels();
     int GridHeight() const;
 
     PlantGateway &m_gateway;
-    std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;
     QWidget *m_panelTop = nullptr;
     QLabel *m_labelCaption = nullptr;
-    QDateEdit *m_dayPicker = nullptr;
+    TShiftPicker *m_picker = nullptr;
     ReportGrid *m_grid = nullptr;
     TWaitPanel *m_waitPanel = nullptr;
     QTimer *m_timerUpdate = nullptr;
@@ -71,4 +72,6 @@ private:
     bool m_timerBusy = false;
     bool m_reloadRequested = true;
     int m_tickCount = 0;
+    bool m_shown = false;
+    bool m_filled = false;     // a load has given the table its rows
 };

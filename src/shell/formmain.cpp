@@ -8,6 +8,7 @@
 #include "common/formatdatetime.h"
 #include "common/messageboxes.h"
 #include "common/programstate.h"
+#include "common/stationclock.h"
 #include "diagram/formmnemo.h"
 #include "formabout.h"
 #include "forminputnewset.h"
@@ -359,7 +360,7 @@ void TFormMain::ShowView(QWidget *view)
 // that failed, or that is still not answered a tick later, beeps.
 void TFormMain::TimerRefreshStateTimer()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = StationClock::Now();
     m_labelClock->setText(FormatDateTime(QStringLiteral("hh:nn:ss"), now));
     UpdateSetPointActions();
     if (!m_gateway->Connected())
@@ -380,7 +381,7 @@ void TFormMain::LiveRead(const LiveReading &reading, qint64 askedAtMs)
     m_refreshPending = false;
     m_refreshFailed = !reading.Ok();
     m_live->Apply(reading, askedAtMs);
-    m_live->Judge(QDateTime::currentDateTime(), m_monotonic.elapsed());
+    m_live->Judge(StationClock::Now(), m_monotonic.elapsed());
     ShowLinkState();
     emit LiveRefreshed();
 }

@@ -7,7 +7,9 @@
 #include "common/eventfifo.h"
 #include "common/inifile.h"
 #include "common/programstate.h"
-#include "common/shiftperiod.h"
+#include "common/shiftcalendar.h"
+#include "common/shiftpicker.h"
+#include "common/stationclock.h"
 #include "elements/core/elementpen.h"
 #include "elements/plant/arrow.h"
 #include "elements/plant/label.h"
@@ -68,8 +70,6 @@ TFormGraphBase::TFormGraphBase(PlantGateway &gateway, const Spec &spec, QWidget 
     LoadWindowLayout(this, spec.layoutFile);
     CreateControls();
 
-    m_dayPicker->setDate(m_clock().date());
-    m_shiftBox->setCurrentIndex(2);
     m_settingsFile =
         QDir::current().absoluteFilePath(kConfigFolder + QLatin1Char('/') + spec.name + QStringLiteral(".INI"));
     QDir::current().mkpath(kConfigFolder);
@@ -78,6 +78,9 @@ TFormGraphBase::TFormGraphBase(PlantGateway &gateway, const Spec &spec, QWidget 
     m_zoomFlags.fill(false, m_charts.size());
     ReadSettings();
     SetupSeriesPens();
+    // The frames, bands and axes of the shift day running now show at once; its rows
+    // come with the first showing or the first tick.
+    ChoosePeriod();
 
     m_timerUpdate = new QTimer(this);
     m_timerUpdate->setObjectName(QStringLiteral("TimerUpdate"));
@@ -94,13 +97,12 @@ TFormGraphBase::~TFormGraphBase()
 void TFormGraphBase::CreateControls()
 {
     m_windowAlign = new ControlAlign(this);
-    CreateTopPanel();
-
     m_butReload = new QPushButton(QStringLiteral("Обновить"), this);
     m_butReload->setObjectName(QStringLiteral("ButReload"));
     m_butReload->move(-100, 0);
     m_butReload->setFocusPolicy(Qt::NoFocus);
     connect(m_butReload, &QPushButton::clicked, this, &TFormGraphBase::Reload);
+    CreateTopPanel();
 
     m_waitPanel = LayoutElement<TPanel>(this, QStringLiteral("WaitPanel"));
     m_waitPanel->hide();
@@ -124,16 +126,20 @@ void TFormGraphBase::CreateTopPanel()
     topAlign->SetAlign(panelTopRight, ControlAlign::alRight);
     topAlign->SetAlign(LayoutElement<TLabel>(this, QStringLiteral("LabelTop")), ControlAlign::alClient);
 
-    m_dayPicker = new QDateEdit(panelTopRight);
-    m_dayPicker->setObjectName(QStringLiteral("DateTimePicker1"));
-    m_dayPicker->setGeometry(1, 5, 104, 27);
-    m_dayPicker->setCalendarPopup(true);
-    m_dayPicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_picker = new TShiftPicker(TShiftPicker::ShiftBox::List, panelTopRight);
+    m_picker->setGeometry(1, 5, panelTopRight->width() - 2, 27);
+    connect(m_picker, &TShiftPicker::Chosen, m_butReload, &QPushButton::click);
+    connect(m_picker, &TShiftPicker::RunningDayBegan, this, &TFormGraphBase::RunningDayBegan);
+}
 
-    m_shiftBox = new QComboBox(panelTopRight);
-    m_shiftBox->setObjectName(QStringLiteral("ComboBox1"));
-    m_shiftBox->addItems({QStringLiteral("Смена №1"), QStringLiteral("Смена №2"), QStringLiteral("Обе смены")});
-    m_shiftBox->setGeometry(106, 5, 104, 27);
+QDateEdit *TFormGraphBase::DateTimePicker1() const
+{
+    return m_picker->DatePicker();
+}
+
+QComboBox *TFormGraphBase::ComboBox1() const
+{
+    return m_picker->ShiftChoice();
 }
 
 void TFormGraphBase::FillChartList()
@@ -378,23 +384,25 @@ void TFormGraphBase::keyPressEvent(QKeyEvent *event)
 void TFormGraphBase::Reload()
 {
     m_reloadPending = false;
-    m_shiftNo = m_shiftBox->currentIndex() + 1;
-    if (m_shiftNo < 1 || m_shiftNo > 3) {
-        m_shiftBox->setCurrentIndex(2);
-        m_shiftNo = 3;
-    }
+    if (ComboBox1()->currentIndex() < 0)
+        ComboBox1()->setCurrentIndex(2);
     if (m_loading)
         return;
     m_loading = true;
-    m_periodDate = m_dayPicker->date();
-    const TClientSettings &settings = ClientSettings();
-    const Period period = ShiftPeriod(m_periodDate, m_shiftNo, settings.FirstChangeStart, settings.DateIncrement);
-    m_periodStart = DateTimeToDays(period.start);
-    m_periodStop = DateTimeToDays(period.end);
-    SetIntervals();
+    ChoosePeriod();
     m_lastLoaded = m_periodStart - kOneMinute;
     ShowWaitPanel(true);
     LoadRows(m_periodStart, "Reload()");
+}
+
+void TFormGraphBase::ChoosePeriod()
+{
+    m_shiftNo = ComboBox1()->currentIndex() + 1;
+    m_periodDate = m_picker->Day();
+    const Period period = ShiftCalendar::Current().PeriodOf(m_periodDate, ShiftCalendar::KindOfChoice(m_shiftNo));
+    m_periodStart = DateTimeToDays(period.start);
+    m_periodStop = DateTimeToDays(period.end);
+    SetIntervals();
 }
 
 // Every chart gets the period as its interval, the cursor in the middle, an empty
@@ -433,7 +441,7 @@ void TFormGraphBase::TimerUpdateTimer()
         if (m_reloadPending) {
             Reload();
         } else {
-            const double now = DateTimeToDays(m_clock());
+            const double now = DateTimeToDays(StationClock::Now());
             if (m_periodStart < now && now < m_periodStop && now - m_lastLoaded > kOneMinute)
                 CheckForUpdates();
         }
@@ -441,6 +449,27 @@ void TFormGraphBase::TimerUpdateTimer()
         LogError(FailureText("TimerUpdateTimer"));
     }
     m_timerBusy = false;
+}
+
+// The first showing loads the period, unless the session has not come up yet: the
+// first tick after it does then.
+void TFormGraphBase::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (m_gateway.Connected())
+        Reload();
+}
+
+// The new shift day's charts start when it begins; a load under way is followed by it.
+void TFormGraphBase::RunningDayBegan()
+{
+    if (m_loading)
+        m_reloadPending = true;
+    else
+        Reload();
 }
 
 void TFormGraphBase::ShowWaitPanel(bool show)

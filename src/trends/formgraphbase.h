@@ -24,6 +24,7 @@ class QToolButton;
 class TLabel;
 class TLevelGraph;
 class TPanel;
+class TShiftPicker;
 struct ReadResult;
 
 // What the three trend windows share: the heading band with the date and shift
@@ -79,8 +80,9 @@ public:
     const QList<TLevelGraph *> &Charts() const { return m_charts; }
     // The chart (index in the chart list) and series that draw a process value.
     bool SeriesOf(ProcessValue value, int *chart, int *series) const;
-    QDateEdit *DateTimePicker1() const { return m_dayPicker; }
-    QComboBox *ComboBox1() const { return m_shiftBox; }
+    TShiftPicker *ShiftPicker() const { return m_picker; }
+    QDateEdit *DateTimePicker1() const;
+    QComboBox *ComboBox1() const;
     TPanel *WaitPanel() const { return m_waitPanel; }
     QString SettingsFileName() const { return m_settingsFile; }
 
@@ -108,8 +110,6 @@ public:
     bool IsActiveView() const;
     QWidget *PointWindow() const { return m_pointWindow; }
 
-    // Replaces the clock that decides whether the chosen period is the current one.
-    void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
 public slots:
     // Full load of the period chosen by the date and shift boxes (Enter runs it). The
@@ -139,6 +139,7 @@ protected:
     // The dock of the children of a chart (its title, and what a subclass adds).
     ControlAlign *ChartAlign(int index) const { return m_chartAligns.at(index); }
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -154,7 +155,10 @@ private:
     void ZoomOn(int ix);
     void OnCursorMove(TLevelGraph *sender);
 
+    // The period of the shift day and shift chosen, and the charts' intervals for it.
+    void ChoosePeriod();
     void SetIntervals();
+    void RunningDayBegan();
     void ShowWaitPanel(bool show);
     // Asks for the rows from `from` to the end of the period; `method` names the
     // operation in the error log when it fails.
@@ -167,12 +171,10 @@ private:
 
     PlantGateway &m_gateway;
     Spec m_spec;
-    std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;
 
     ControlAlign *m_windowAlign = nullptr;
     TPanel *m_panelTop = nullptr;
-    QDateEdit *m_dayPicker = nullptr;
-    QComboBox *m_shiftBox = nullptr;
+    TShiftPicker *m_picker = nullptr;
     QPushButton *m_butReload = nullptr;
     TPanel *m_waitPanel = nullptr;
     QTimer *m_timerUpdate = nullptr;
@@ -193,6 +195,7 @@ private:
     bool m_loading = false;
     bool m_timerBusy = false;
     bool m_reloadPending = true;
+    bool m_shown = false;
     int m_tickCount = 0;
 
     QPointer<QWidget> m_activeView;

@@ -3,7 +3,6 @@
 #include "common/formatdatetime.h"
 #include "common/formatfloat.h"
 #include "common/normalrandom.h"
-#include "common/shiftperiod.h"
 #include "common/sqlnumber.h"
 
 #include <QLocale>
@@ -125,40 +124,6 @@ private slots:
         for (int i = 0; i < 43199; ++i)
             days += kOneSecond;
         QCOMPARE(FormatDateTime("hh:nn:ss", days), QString("18:59:59"));
-    }
-
-    void shiftPeriod_data()
-    {
-        QTest::addColumn<int>("shift");
-        QTest::addColumn<int>("firstChangeStart");
-        QTest::addColumn<int>("dateIncrement");
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("end");
-        QTest::newRow("first shift") << 1 << 7 << 0 << "2009-01-07 07:00:00"
-                                     << "2009-01-07 18:59:59";
-        QTest::newRow("second shift") << 2 << 7 << 0 << "2009-01-07 19:00:00"
-                                      << "2009-01-08 06:59:59";
-        QTest::newRow("whole day") << 3 << 7 << 0 << "2009-01-07 07:00:00"
-                                   << "2009-01-08 06:59:59";
-        QTest::newRow("any other value") << 0 << 7 << 0 << "2009-01-07 07:00:00"
-                                         << "2009-01-08 06:59:59";
-        QTest::newRow("first shift at 8") << 1 << 8 << 0 << "2009-01-07 08:00:00"
-                                          << "2009-01-07 19:59:59";
-        QTest::newRow("day before") << 3 << 7 << -1 << "2009-01-06 07:00:00"
-                                    << "2009-01-07 06:59:59";
-        QTest::newRow("day after, second") << 2 << 7 << 1 << "2009-01-08 19:00:00"
-                                           << "2009-01-09 06:59:59";
-    }
-    void shiftPeriod()
-    {
-        QFETCH(int, shift);
-        QFETCH(int, firstChangeStart);
-        QFETCH(int, dateIncrement);
-        QFETCH(QString, start);
-        QFETCH(QString, end);
-        const Period period = ShiftPeriod(QDate(2009, 1, 7), shift, firstChangeStart, dateIncrement);
-        QCOMPARE(FormatDateTime("yyyy-mm-dd hh:nn:ss", period.start), start);
-        QCOMPARE(FormatDateTime("yyyy-mm-dd hh:nn:ss", period.end), end);
     }
 
     void sqlNumber_data()

@@ -55,7 +55,7 @@ void tst_SummaryStatement::periods()
     QFETCH(int, dateIncrement);
     QFETCH(QStringList, bounds);
 
-    const SvodPeriods p = SvodTablePeriods(day, firstChangeStart, dateIncrement);
+    const SvodPeriods p = SvodTablePeriods(day, ShiftCalendar(firstChangeStart, dateIncrement));
     const QList<QDateTime> actual{p.shift1.start, p.shift1.end, p.shift2.start, p.shift2.end,
                                   p.day.start,    p.day.end,    p.month.start,  p.month.end};
     for (qsizetype i = 0; i < bounds.size(); ++i)

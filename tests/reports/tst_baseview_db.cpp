@@ -5,6 +5,7 @@
 #include "reports/groupheaderview.h"
 #include "reports/reportgrid.h"
 #include "reporttesting.h"
+#include "testclock.h"
 
 #include <QTimeEdit>
 #include <QtTest>
@@ -22,7 +23,7 @@ private slots:
     void cleanup();
     void bounds_data();
     void bounds();
-    void defaultsCoverToday();
+    void defaultsCoverTheRunningShiftDay();
     void columnsAndFormats();
     void failedLoadIsReported();
     void enterLoads();
@@ -110,19 +111,20 @@ void tst_BaseView::bounds()
     QVERIFY(m_database.Messages().isEmpty());
 }
 
-void tst_BaseView::defaultsCoverToday()
+// Opened at night, the browser covers the shift day that began the morning before.
+void tst_BaseView::defaultsCoverTheRunningShiftDay()
 {
-    const QDate today = QDate::currentDate();
-    InsertRow(QDateTime(today.addDays(-1), QTime(23, 59, 59)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    InsertRow(QDateTime(today, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    InsertRow(QDateTime(today, QTime(23, 59, 59)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    for (const char *moment : {"2009-01-07 06:59:59", "2009-01-07 07:00:00", "2009-01-08 02:00:00",
+                               "2009-01-08 06:59:59", "2009-01-08 07:00:00"})
+        InsertRow(QLatin1String(moment));
+    TestClock clock(At("2009-01-08 03:00:00"));
     TFormBaseView window(m_database.Gateway());
-    QCOMPARE(window.From(), QDateTime(today, QTime(0, 0)));
-    QCOMPARE(window.To(), QDateTime(today, QTime(23, 59, 59)));
+    QCOMPARE(window.From(), At("2009-01-07 07:00:00"));
+    QCOMPARE(window.To(), At("2009-01-08 06:59:59"));
     QCOMPARE(window.Grid().model()->rowCount(), 0);   // nothing until asked
     window.Load();
     QVERIFY(ReportTesting::Settled(window));
-    QCOMPARE(window.Grid().model()->rowCount(), 2);
+    QCOMPARE(window.Grid().model()->rowCount(), 3);
 }
 
 void tst_BaseView::columnsAndFormats()
@@ -182,7 +184,8 @@ void tst_BaseView::failedLoadIsReported()
 
 void tst_BaseView::enterLoads()
 {
-    InsertRow(QDateTime(QDate::currentDate(), QTime(8, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    InsertRow(QStringLiteral("2009-01-07 08:00:00"));
+    TestClock clock(At("2009-01-07 10:00:00"));
     TFormBaseView window(m_database.Gateway());
     window.show();
     QVERIFY(ReportTesting::Settled(window));

@@ -2,10 +2,12 @@
 #include "common/formatdatetime.h"
 #include "common/messageboxes.h"
 #include "common/programstate.h"
-#include "common/shiftperiod.h"
+#include "common/shiftcalendar.h"
+#include "common/shiftpicker.h"
 #include "reports/formlogview.h"
 #include "reports/reportgrid.h"
 #include "reporttesting.h"
+#include "testclock.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -26,6 +28,7 @@ private slots:
     void periodByShift_data();
     void periodByShift();
     void firstShowingLoadsOnce();
+    void openedAtNightAndLeftOpenPastTheShiftChange();
     void autoRefreshFollowsThePeriod();
     void typedTextStopsAutoRefresh();
     void sameMomentInServerOrder();
@@ -163,7 +166,8 @@ void tst_LogView::periodByShift()
 
 void tst_LogView::firstShowingLoadsOnce()
 {
-    const Period today = ShiftPeriod(QDate::currentDate(), 3, 7, 0);
+    TestClock clock(QDateTime(QDate(2009, 1, 7), QTime(10, 0)));
+    const Period today = ShiftCalendar(7, 0).PeriodOf(QDate(2009, 1, 7), PeriodKind::WholeDay);
     InsertLog(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), today.start.addSecs(3600)), QStringLiteral("один"));
     TFormLogView window(m_database.Gateway());
     QSignalSpy reloads(&window, &TFormLogView::Reloaded);
@@ -180,6 +184,26 @@ void tst_LogView::firstShowingLoadsOnce()
     QVERIFY(ReportTesting::Settled(window));
     QCOMPARE(reloads.count(), 1);
     QCOMPARE(Messages(window), QStringList{"один"});
+}
+
+// Opened at 03:00, the log shows the shift day that began at 07:00 the day before;
+// left open past 07:00 it moves on to the new shift day.
+void tst_LogView::openedAtNightAndLeftOpenPastTheShiftChange()
+{
+    InsertLog(QStringLiteral("2009-01-07 22:00:00"), QStringLiteral("ночь"));
+    InsertLog(QStringLiteral("2009-01-08 07:30:00"), QStringLiteral("утро"));
+    TestClock clock(At("2009-01-08 03:00:00"));
+    TFormLogView window(m_database.Gateway());
+    window.show();
+    QVERIFY(ReportTesting::Settled(window));
+    QCOMPARE(window.Day(), QDate(2009, 1, 7));
+    QCOMPARE(Messages(window), QStringList{"ночь"});
+
+    clock.Set(At("2009-01-08 07:00:00"));
+    window.findChild<TShiftPicker *>()->CheckRunningDay();
+    QVERIFY(ReportTesting::Settled(window));
+    QCOMPARE(window.PeriodStart(), At("2009-01-08 07:00:00"));
+    QCOMPARE(Messages(window), QStringList{"утро"});
 }
 
 void tst_LogView::autoRefreshFollowsThePeriod()

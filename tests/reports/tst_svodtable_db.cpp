@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "common/eventfifo.h"
 #include "common/programstate.h"
+#include "common/shiftpicker.h"
 #include "reports/formsvodtable.h"
 #include "reports/reportgrid.h"
 #include "reporttesting.h"
+#include "testclock.h"
 
 #include <QDateEdit>
 #include <QSignalSpy>
@@ -28,6 +30,7 @@ private slots:
     void failedReloadIsLogged();
     void enterReloads();
     void printCarriesChosenDate();
+    void filledWhenFirstShownAndAtTheShiftChange();
 
 private:
     ReportTesting::ReportDatabase m_database;
@@ -174,13 +177,12 @@ void tst_SvodTable::hoursAndTonnes()
 
 void tst_SvodTable::timerRule()
 {
+    TestClock clock(QDateTime(QDate(2009, 1, 7), QTime(12, 0)));
     TFormSvodTable window(m_database.Gateway());
-    QDateTime now(QDate(2009, 1, 7), QTime(12, 0));
-    window.SetClock([&now] { return now; });
     window.SetDay(QDate(2009, 1, 7));
     QSignalSpy reloads(&window, &TFormSvodTable::Reloaded);
     const auto tick = [&](int seconds) {
-        now = now.addSecs(seconds);
+        clock.Advance(seconds);
         window.TimerUpdateTimer();
         return ReportTesting::Settled(window) ? reloads.count() : -1;
     };
@@ -192,7 +194,7 @@ void tst_SvodTable::timerRule()
     QCOMPARE(tick(45), 2);   // 45 s since the last reload
     QCOMPARE(tick(45), 3);   // 90 s, inside the interval
     QCOMPARE(tick(45), 3);
-    now = QDateTime(QDate(2009, 1, 8), QTime(7, 0));
+    clock.Set(QDateTime(QDate(2009, 1, 8), QTime(7, 0)));
     QCOMPARE(tick(0), 3);   // the interval lies in the past
     QCOMPARE(tick(600), 3);
 }
@@ -263,6 +265,32 @@ void tst_SvodTable::printCarriesChosenDate()
     QVERIFY(!text.contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
     for (const char *expected : {"Гидроциклон", "Весы", "Интервал", "Смена 1", "За сутки", "01:01", "6.10"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+}
+
+// The table is filled when the window is first shown, without Enter, with the shift day
+// running (at 03:00 the one that began the day before); left open past the shift change
+// it shows the new shift day. The tonnes carry their thousands.
+void tst_SvodTable::filledWhenFirstShownAndAtTheShiftChange()
+{
+    TestDatabase::Exec(QStringLiteral("insert into pu_data (RecMoment, RAB, RN, G_1T1) values "
+                                      "('2009-01-07 20:00:00', 1, 1, 12345670), ('2009-01-08 07:00:00', 1, 1, 10)"));
+    TestClock clock(QDateTime(QDate(2009, 1, 8), QTime(3, 0)));
+    TFormSvodTable window(m_database.Gateway());
+    QSignalSpy reloads(&window, &TFormSvodTable::Reloaded);
+    window.resize(1100, 700);
+    window.show();
+    QVERIFY(ReportTesting::Settled(window));
+    QCOMPARE(reloads.count(), 1);
+    QCOMPARE(window.Day(), QDate(2009, 1, 7));
+    QCOMPARE(ReportTesting::CellText(window.Grid(), 1, 4), QStringLiteral("1 234 567.00"));   // second shift
+    QCOMPARE(ReportTesting::CellText(window.Grid(), 0, 4), QStringLiteral("0.00"));
+
+    clock.Set(QDateTime(QDate(2009, 1, 8), QTime(7, 0, 1)));
+    window.findChild<TShiftPicker *>()->CheckRunningDay();
+    QVERIFY(ReportTesting::Settled(window));
+    QCOMPARE(window.Day(), QDate(2009, 1, 8));
+    QCOMPARE(ReportTesting::CellText(window.Grid(), 0, 4), QStringLiteral("1.00"));
+    QCOMPARE(ReportTesting::CellText(window.Grid(), 3, 4), QStringLiteral("1 234 568.00"));   // month to date
 }
 
 QTEST_MAIN(tst_SvodTable)

@@ -2,8 +2,10 @@
 #include "common/eventfifo.h"
 #include "common/inifile.h"
 #include "common/programstate.h"
+#include "common/shiftpicker.h"
 #include "elements/plant/panel.h"
 #include "plantdata/plantgateway.h"
+#include "testclock.h"
 #include "testdatabase.h"
 #include "trends/formgraphdsus.h"
 #include "trends/formgraphhardparams.h"
@@ -41,6 +43,7 @@ private slots:
     void failuresAreLogged_data();
     void failuresAreLogged();
     void enterDuringReloadDoesNothing();
+    void openedAtNightAndLeftOpenPastTheShiftChange();
 
 private:
     PlantGateway m_gateway;
@@ -198,9 +201,8 @@ void tst_TrendLoading::updatesOnlyTheCurrentPeriod()
 {
     for (const QString &row : {QStringLiteral("10:00=1"), QStringLiteral("10:01=2"), QStringLiteral("10:02=3")})
         InsertRow(QStringLiteral("2009-01-07 %1:00").arg(row.left(5)), row.mid(6).toDouble());
+    TestClock clock(QDateTime(QDate(2009, 1, 7), QTime(10, 3, 30)));
     TFormGraphHardParams window(m_gateway);
-    QDateTime now(QDate(2009, 1, 7), QTime(10, 3, 30));
-    window.SetClock([&now] { return now; });
     ChooseDay(window, QDate(2009, 1, 7));
 
     window.TimerUpdateTimer();   // tick 1: the pending reload
@@ -214,7 +216,7 @@ void tst_TrendLoading::updatesOnlyTheCurrentPeriod()
     QCOMPARE(DensitySlots(window), QStringLiteral("- - 1-3 3 3-4 - - - - - -"));
     QCOMPARE(window.LastLoaded(), Days(QStringLiteral("2009-01-07 10:02:50")));
 
-    now = QDateTime(QDate(2009, 1, 7), QTime(10, 3, 40));
+    clock.Set(QDateTime(QDate(2009, 1, 7), QTime(10, 3, 40)));
     InsertRow(QStringLiteral("2009-01-07 10:04:00"), 5);
     window.TimerUpdateTimer();   // tick 3: last sample 50 s old
     QVERIFY(LoadEnded(window));
@@ -344,6 +346,31 @@ void tst_TrendLoading::enterDuringReloadDoesNothing()
     QCOMPARE(batches.count(), 2);
     QCOMPARE(Chart(window, QStringLiteral("LevelGraphPLS"))->GetPoint(0, Days(QStringLiteral("2009-01-07 11:00:30"))),
              241.0);
+}
+
+// Opened at 03:00, the window shows the shift day that began at 07:00 the day before:
+// its axes at once, its rows when it is first shown. Left open past 07:00, it starts
+// the new shift day's charts by itself.
+void tst_TrendLoading::openedAtNightAndLeftOpenPastTheShiftChange()
+{
+    InsertRow(QStringLiteral("2009-01-07 20:00:00"), 42);
+    TestClock clock(QDateTime(QDate(2009, 1, 8), QTime(3, 0)));
+    TFormGraphHardParams window(m_gateway);
+    const TLevelGraph *pls = Chart(window, QStringLiteral("LevelGraphPLS"));
+    QCOMPARE(window.DateTimePicker1()->date(), QDate(2009, 1, 7));
+    QCOMPARE(pls->GetStartTime(), Days(QStringLiteral("2009-01-07 07:00:00")));
+    QCOMPARE(pls->GetPoint(0, Days(QStringLiteral("2009-01-07 20:00:00"))), -1.0);
+    window.show();
+    QVERIFY(LoadEnded(window));
+    QCOMPARE(pls->GetPoint(0, Days(QStringLiteral("2009-01-07 20:00:00"))), 42.0);
+
+    InsertRow(QStringLiteral("2009-01-08 07:00:00"), 44);
+    clock.Set(QDateTime(QDate(2009, 1, 8), QTime(7, 0, 5)));
+    window.ShiftPicker()->CheckRunningDay();
+    QVERIFY(LoadEnded(window));
+    QCOMPARE(window.PeriodDate(), QDate(2009, 1, 8));
+    QCOMPARE(pls->GetStartTime(), Days(QStringLiteral("2009-01-08 07:00:00")));
+    QCOMPARE(pls->GetPoint(0, Days(QStringLiteral("2009-01-08 07:00:00"))), 44.0);
 }
 
 QTEST_MAIN(tst_TrendLoading)

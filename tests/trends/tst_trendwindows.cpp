@@ -13,6 +13,7 @@
 #include "trends/formgraphhardparams.h"
 #include "trends/formgraphsusplevel.h"
 #include "trends/formpoint.h"
+#include "testclock.h"
 #include "trendtesting.h"
 
 #include <QAction>
@@ -522,16 +523,21 @@ void tst_TrendWindows::enterReloadsAndFailureIsLogged()
     QVERIFY(!window.IsLoading());
 }
 
+// Without a session the timer does nothing: no load, nothing logged. The charts show
+// the running shift day's frame all the same, with no sample in it.
 void tst_TrendWindows::timerIdleWithoutConnection()
 {
     ProgramFolder folder;
+    TestClock clock(QDateTime(QDate(2009, 1, 8), QTime(3, 0)));
     TFormGraphHardParams window(m_gateway);
     const int errors = ErrorLog().Count();
     for (int tick = 0; tick < 6; ++tick)
         window.TimerUpdateTimer();
     QVERIFY(!window.IsLoading());
     QCOMPARE(ErrorLog().Count(), errors);
-    QCOMPARE(window.Charts().first()->GetStartTime(), 0.0);
+    const TLevelGraph *chart = window.Charts().first();
+    QCOMPARE(chart->GetStartTime(), Days(QStringLiteral("2009-01-07 07:00:00")));
+    QCOMPARE(SlotText(*chart, 0, 0, 2), QStringLiteral("- - -"));
 }
 
 QTEST_MAIN(tst_TrendWindows)

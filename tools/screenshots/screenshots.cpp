@@ -3,6 +3,7 @@
 // against a database filled by the simulator. The configuration file beside this
 // executable names the server.
 #include "common/programstate.h"
+#include "common/stationclock.h"
 #include "reports/formlogview.h"
 #include "reports/formsvodtable.h"
 #include "shell/application.h"
@@ -12,9 +13,9 @@
 #include "common/messageboxes.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QTimer>
 
@@ -23,8 +24,29 @@ void Save(QWidget *window, const QString &folder, const QString &name)
 {
     window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
-}
 
+// Lets the events run until no window is loading any more (or half a minute passed).
+void WaitForLoads(const TFormMain &formMain)
+{
+    QElapsedTimer waited;
+    waited.start();
+    const auto loading = [&formMain] {
+        for (const TFormGraphBase *trends : formMain.findChildren<TFormGraphBase *>()) {
+            if (trends->IsLoading())
+                return true;
+        }
+        return formMain.findChild<TFormLogView *>()->IsLoading() || formMain.findChild<TFormSvodTable *>()->IsLoading();
+    };
+    do
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    while (loading() && waited.elapsed() < 30000);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+} // namespace
+
+// Usage: heavymedia-screenshots [FOLDER] [--at "yyyy-MM-dd hh:mm"]; with --at the
+// station's clock starts at that moment instead of now.
 int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
@@ -36,19 +58,20 @@ int main(int argc, char *argv[])
         return request.defaultButton;
     });
     MessageBoxes::SetDialogHandler([](QDialog *) { return int(QDialog::Rejected); });
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
+    QStringList arguments = app.arguments().mid(1);
+    const qsizetype at = arguments.indexOf(QStringLiteral("--at"));
+    if (at >= 0 && at + 1 < arguments.size()) {
+        const QDateTime start = QDateTime::fromString(arguments.at(at + 1), QStringLiteral("yyyy-MM-dd hh:mm"));
+        QElapsedTimer since;
+        since.start();
+        StationClock::Set([start, since] { return start.addMSecs(since.elapsed()); });
+        arguments.remove(at, 2);
+    }
+    const QString folder = arguments.value(0, QStringLiteral("docs/screenshots"));
     QDir().mkpath(folder);
+    // The program as it starts, nothing moved by hand.
     TFormMain formMain;
     formMain.CreateChildWindows();
-    // The reports show the shift day that is running now (at night it began yesterday).
-    const QDate shiftDay = QDateTime::currentDateTime().addSecs(-3600 * ClientSettings().FirstChangeStart).date();
-    for (TFormSvodTable *table : formMain.findChildren<TFormSvodTable *>())
-        table->SetDay(shiftDay);
-    for (TFormLogView *log : formMain.findChildren<TFormLogView *>())
-        log->SetDay(shiftDay);
-    // The trend windows load on their first timer tick; the pictures need the data now.
-    for (TFormGraphBase *trends : formMain.findChildren<TFormGraphBase *>())
-        trends->DateTimePicker1()->setDate(shiftDay);
     formMain.resize(1280, 1024);
     formMain.show();
 
@@ -70,14 +93,7 @@ int main(int argc, char *argv[])
             if (!action || !action->isEnabled())
                 continue;
             action->trigger();
-            // A trend window loads on its timer; the picture needs the data now.
-            if (auto *trends = qobject_cast<TFormGraphBase *>(formMain.ActiveView())) {
-                trends->Reload();
-                while (trends->IsLoading())
-                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-            }
-            for (int i = 0; i < 5; ++i)
-                QCoreApplication::processEvents();
+            WaitForLoads(formMain);
             Save(&formMain, folder, file);
         }
         app.quit();
