@@ -29,6 +29,7 @@
 #include <QToolButton>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 constexpr int kTimerInterval = 30000;
@@ -87,6 +88,7 @@ TFormGraphBase::TFormGraphBase(PlantGateway &gateway, const Spec &spec, QWidget 
     m_timerUpdate->setInterval(kTimerInterval);
     connect(m_timerUpdate, &QTimer::timeout, this, &TFormGraphBase::TimerUpdateTimer);
     m_timerUpdate->start();
+    connect(&m_gateway, &PlantGateway::ConnectedChanged, this, &TFormGraphBase::Connected);
 }
 
 TFormGraphBase::~TFormGraphBase()
@@ -389,6 +391,7 @@ void TFormGraphBase::Reload()
     if (m_loading)
         return;
     m_loading = true;
+    m_everLoaded = true;
     ChoosePeriod();
     m_lastLoaded = m_periodStart - kOneMinute;
     ShowWaitPanel(true);
@@ -451,15 +454,18 @@ void TFormGraphBase::TimerUpdateTimer()
     m_timerBusy = false;
 }
 
-// The first showing loads the period, unless the session has not come up yet: the
-// first tick after it does then.
+// The first showing loads the period; when the session has not come up yet, its
+// coming up does.
 void TFormGraphBase::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    if (m_gateway.Connected())
+    if (!std::exchange(m_shown, true))
+        Connected();
+}
+
+void TFormGraphBase::Connected()
+{
+    if (m_shown && !m_everLoaded && m_gateway.Connected())
         Reload();
 }
 

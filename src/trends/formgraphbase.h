@@ -159,6 +159,8 @@ private:
     void ChoosePeriod();
     void SetIntervals();
     void RunningDayBegan();
+    // The session came up: a window shown before it loads its period now.
+    void Connected();
     void ShowWaitPanel(bool show);
     // Asks for the rows from `from` to the end of the period; `method` names the
     // operation in the error log when it fails.
@@ -196,6 +198,7 @@ private:
     bool m_timerBusy = false;
     bool m_reloadPending = true;
     bool m_shown = false;
+    bool m_everLoaded = false;   // the first showing's load has been asked for
     int m_tickCount = 0;
 
     QPointer<QWidget> m_activeView;

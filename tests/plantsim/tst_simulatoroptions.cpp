@@ -50,6 +50,11 @@ void tst_SimulatorOptions::parse_data()
     QTest::newRow("negative days") << QStringList{"--backfill-days", "-1"} << error << false << 0 << 0 << 0.0;
     QTest::newRow("speed zero") << QStringList{"--speed", "0"} << error << false << 0 << 0 << 0.0;
     QTest::newRow("seed not a number") << QStringList{"--seed", "abc"} << error << false << 0 << 0 << 0.0;
+    QTest::newRow("backfill until a moment")
+        << QStringList{"--backfill-days", "2", "--backfill-until", "2026-12-13 03:00"} << run << false << 2 << 3307
+        << 1.0;
+    QTest::newRow("backfill until no moment")
+        << QStringList{"--backfill-days", "2", "--backfill-until", "13.12.2026"} << error << false << 0 << 0 << 0.0;
 }
 
 void tst_SimulatorOptions::parse()
@@ -75,6 +80,10 @@ void tst_SimulatorOptions::parse()
     QCOMPARE(options.host, QStringLiteral("127.0.0.1"));
     QCOMPARE(options.user, QStringLiteral("hm_control"));
     QVERIFY(!options.seed);
+    if (arguments.contains(QStringLiteral("--backfill-until")))
+        QCOMPARE(options.backfillUntil, QDateTime(QDate(2026, 12, 13), QTime(3, 0)));
+    else
+        QVERIFY(!options.backfillUntil);
 }
 
 void tst_SimulatorOptions::passwordFromEnvironment()

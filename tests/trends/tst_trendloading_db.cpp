@@ -44,6 +44,7 @@ private slots:
     void failuresAreLogged();
     void enterDuringReloadDoesNothing();
     void openedAtNightAndLeftOpenPastTheShiftChange();
+    void shownBeforeTheSessionLoadsWhenItComesUp();
 
 private:
     PlantGateway m_gateway;
@@ -371,6 +372,25 @@ void tst_TrendLoading::openedAtNightAndLeftOpenPastTheShiftChange()
     QCOMPARE(window.PeriodDate(), QDate(2009, 1, 8));
     QCOMPARE(pls->GetStartTime(), Days(QStringLiteral("2009-01-08 07:00:00")));
     QCOMPARE(pls->GetPoint(0, Days(QStringLiteral("2009-01-08 07:00:00"))), 44.0);
+}
+
+// The main window shows its views as it makes them, before the session is up (the
+// server may come up later still): the period loads as soon as the session does, not
+// at the fifth tick minutes later.
+void tst_TrendLoading::shownBeforeTheSessionLoadsWhenItComesUp()
+{
+    InsertRow(QStringLiteral("2009-01-07 20:00:00"), 42);
+    TestClock clock(QDateTime(QDate(2009, 1, 8), QTime(3, 0)));
+    PlantGateway gateway;
+    TFormGraphHardParams window(gateway);
+    window.show();
+    QTest::qWait(100);
+    QVERIFY(!window.IsLoading());
+    QSignalSpy finished(&window, &TFormGraphBase::LoadFinished);
+    QVERIFY(TestDatabase::OpenGateway(gateway));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    QCOMPARE(Chart(window, QStringLiteral("LevelGraphPLS"))->GetPoint(0, Days(QStringLiteral("2009-01-07 20:00:00"))),
+             42.0);
 }
 
 QTEST_MAIN(tst_TrendLoading)

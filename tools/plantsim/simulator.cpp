@@ -114,7 +114,7 @@ void Simulator::Prepare()
         m_model.Restore(*newest);
     if (m_options.backfillDays > 0) {
         Backfiller backfiller(&m_writer, &m_model);
-        const QDateTime end = SimClock::FloorToMinute(QDateTime::currentDateTime());
+        const QDateTime end = SimClock::FloorToMinute(m_options.backfillUntil.value_or(QDateTime::currentDateTime()));
         qint64 written = 0;
         const bool ok = backfiller.Run(m_options.backfillDays, end,
                                        newest ? std::optional(newest->recMoment) : std::nullopt, &written);

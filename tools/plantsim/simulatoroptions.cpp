@@ -2,6 +2,7 @@
 #include "simulatoroptions.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 
 #include <type_traits>
 
@@ -61,6 +62,10 @@ SimulatorOptions::Outcome SimulatorOptions::Parse(const QStringList &arguments, 
         QStringLiteral("Writes the one-minute rows and the event log of the last N days up to "
                        "now, skipping the minutes that already have rows."),
         QStringLiteral("N"));
+    const QCommandLineOption backfillUntil(
+        QStringLiteral("backfill-until"),
+        QStringLiteral("Ends the backfill at this minute instead of now (yyyy-MM-dd hh:mm, the local time)."),
+        QStringLiteral("moment"));
     const QCommandLineOption live(QStringLiteral("live"),
                                   QStringLiteral("Runs as the control server until stopped (the default when neither "
                                                  "--create-schema nor --backfill-days is given)."));
@@ -71,7 +76,8 @@ SimulatorOptions::Outcome SimulatorOptions::Parse(const QStringList &arguments, 
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Seed of the random plant (default: the clock)."),
                                   QStringLiteral("number"));
-    parser.addOptions({help, host, port, socket, user, password, createSchema, backfill, live, speed, seed});
+    parser.addOptions(
+        {help, host, port, socket, user, password, createSchema, backfill, backfillUntil, live, speed, seed});
 
     if (!parser.parse(arguments)) {
         *message = parser.errorText();
@@ -100,6 +106,13 @@ SimulatorOptions::Outcome SimulatorOptions::Parse(const QStringList &arguments, 
     if (parser.isSet(backfill) && !ReadNumber(parser.value(backfill), 0, 3660, &result.backfillDays)) {
         *message = QStringLiteral("--backfill-days wants a number of days from 0 to 3660");
         return Outcome::Error;
+    }
+    if (parser.isSet(backfillUntil)) {
+        result.backfillUntil = QDateTime::fromString(parser.value(backfillUntil), QStringLiteral("yyyy-MM-dd hh:mm"));
+        if (!result.backfillUntil->isValid()) {
+            *message = QStringLiteral("--backfill-until wants a moment as yyyy-MM-dd hh:mm");
+            return Outcome::Error;
+        }
     }
     if (!ReadNumber(parser.value(speed), 0.001, 100000.0, &result.speed)) {
         *message = QStringLiteral("--speed wants a number from 0.001 to 100000");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,7 @@ struct SimulatorOptions
     QString password;
     bool createSchema = false;
     int backfillDays = 0;
+    std::optional<QDateTime> backfillUntil;   // the backfill's last minute; now when unset
     bool live = false;   // run as the control server until stopped
     double speed = 1;    // simulated minutes per wall minute
     std::optional<quint64> seed;

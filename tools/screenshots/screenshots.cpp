@@ -96,6 +96,8 @@ int main(int argc, char *argv[])
             WaitForLoads(formMain);
             Save(&formMain, folder, file);
         }
+        // The pictures are taken: the exit question is answered yes.
+        MessageBoxes::SetHandler([](const MessageRequest &) { return QMessageBox::Yes; });
         app.quit();
     });
     return app.exec();
