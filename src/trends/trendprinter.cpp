@@ -12,7 +12,11 @@
 
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace {
 // The print of one window: its template, the prefix of its picture files and the
@@ -57,10 +61,12 @@ QString PeriodDateText(const TFormGraphBase &window)
     return FormatDateTime(QStringLiteral("dd.mm.yyyy"), QDateTime(date, QTime(0, 0)));
 }
 
-void DrawLegendLabel(ElementCanvas &canvas, const TLabel &label, double sx, double sy)
+void DrawLegendLabel(ElementCanvas &canvas, const TLabel &label, double sx, double sy, double textScale)
 {
     const ElementFont &font = *label.GetFont();
-    canvas.SetFont(font.ToQFont(), font.GetColor());
+    QFont scaled = font.ToQFont();
+    scaled.setPixelSize(std::max(1, int(std::lround(scaled.pixelSize() * textScale))));
+    canvas.SetFont(scaled, font.GetColor());
     const QSize text = canvas.TextExtent(label.GetCaption());
     double x = label.x() * sx;
     if (label.GetAlignment() == TLabel::taCenter)
@@ -73,9 +79,9 @@ void DrawLegendLabel(ElementCanvas &canvas, const TLabel &label, double sx, doub
     canvas.TextOut(int(x), int(y), label.GetCaption());
 }
 
-void DrawLegendArrow(ElementCanvas &canvas, const TArrow &arrow, double sx, double sy)
+void DrawLegendArrow(ElementCanvas &canvas, const TArrow &arrow, double sx, double sy, double textScale)
 {
-    canvas.SetPen(arrow.GetColor(), arrow.GetArrowWidth());
+    canvas.SetPen(arrow.GetColor(), int(std::lround(arrow.GetArrowWidth() * textScale)));
     const int y = int((arrow.y() + arrow.height() * 0.5) * sy);
     const double x0 = arrow.x() * sx;
     canvas.Line(QPoint(int(x0), y), QPoint(int(x0 + arrow.width() * sx), y));
@@ -84,7 +90,7 @@ void DrawLegendArrow(ElementCanvas &canvas, const TArrow &arrow, double sx, doub
 
 namespace TrendPrinter {
 
-void DrawLegends(QImage &picture, const TLevelGraph &chart)
+void DrawLegends(QImage &picture, const TLevelGraph &chart, double textScale)
 {
     if (chart.width() <= 0 || chart.height() <= 0)
         return;
@@ -97,17 +103,37 @@ void DrawLegends(QImage &picture, const TLevelGraph &chart)
         if (!child->objectName().contains(QLatin1String("Legend")))
             continue;
         if (const auto *label = qobject_cast<const TLabel *>(child))
-            DrawLegendLabel(canvas, *label, sx, sy);
+            DrawLegendLabel(canvas, *label, sx, sy, textScale);
         else if (const auto *arrow = qobject_cast<const TArrow *>(child))
-            DrawLegendArrow(canvas, *arrow, sx, sy);
+            DrawLegendArrow(canvas, *arrow, sx, sy, textScale);
     }
 }
 
-QImage ChartPicture(TLevelGraph &chart)
+QImage ChartPicture(TLevelGraph &chart, double textScale)
 {
-    QImage picture = chart.ExportImage(kPictureWidth, kPictureHeight, true);
-    DrawLegends(picture, chart);
+    QImage picture = chart.ExportImage(kPictureWidth, kPictureHeight, true, textScale);
+    DrawLegends(picture, chart, textScale);
     return picture;
+}
+
+int PlacedWidth(const QString &templateText, const QString &pictureKey)
+{
+    const QRegularExpression image(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression width(QStringLiteral("\\bwidth\\s*=\\s*[\"']?(\\d+)"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    for (auto it = image.globalMatch(templateText); it.hasNext();) {
+        const QString tag = it.next().captured(0);
+        if (!tag.contains(pictureKey))
+            continue;
+        const QRegularExpressionMatch found = width.match(tag);
+        return found.hasMatch() ? found.captured(1).toInt() : 0;
+    }
+    return 0;
+}
+
+double TextScaleFor(int placedWidth)
+{
+    return placedWidth > 0 ? std::max(1.0, double(kPictureWidth) / placedWidth) : 1.0;
 }
 
 TrendPrintJob Prepare(TFormGraphBase &window)
@@ -124,12 +150,17 @@ TrendPrintJob Prepare(TFormGraphBase &window)
 
     const QString tempDir = FolderWithSeparator(settings.TempDir);
     QDir().mkpath(tempDir);
+    QString templateText;
+    QFile templateFile(job.templatePath);
+    if (templateFile.open(QIODevice::ReadOnly))
+        templateText = QString::fromUtf8(templateFile.readAll());
     QStringList pictures;
     const QList<TLevelGraph *> &charts = window.Charts();
     for (int i = 0; i < charts.size(); ++i) {
         const QString path =
             tempDir + QLatin1String(layout->picturePrefix) + QString::number(i) + QStringLiteral(".bmp");
-        if (!ChartPicture(*charts.at(i)).save(path, "BMP")) {
+        const double textScale = TextScaleFor(PlacedWidth(templateText, QStringLiteral("pic%1.BMP").arg(i + 1)));
+        if (!ChartPicture(*charts.at(i), textScale).save(path, "BMP")) {
             job.error = QStringLiteral("Не могу записать файл %1.").arg(QDir::toNativeSeparators(path));
             return job;
         }
