@@ -543,23 +543,18 @@ bool TLevelGraph::CalcRegion()
     return CalcRegionFor(size());
 }
 
-int TLevelGraph::Scaled(int pixels) const
-{
-    return BoundedPixels(int(std::lround(BoundedPixels(pixels) * m_textScale)));
-}
-
 void TLevelGraph::SelectFont(ElementCanvas &canvas, const ElementFont &font) const
 {
     QFont chosen = font.ToQFont();
-    if (m_textScale != 1.0)
-        chosen.setPixelSize(std::max(1, int(std::lround(chosen.pixelSize() * m_textScale))));
+    if (chosen.pixelSize() < m_minTextPixels)
+        chosen.setPixelSize(m_minTextPixels);
     canvas.SetFont(chosen, font.GetColor());
 }
 
 bool TLevelGraph::CalcRegionFor(const QSize &size)
 {
-    m_timeAxis.Layout(Scaled(m_graphLeft), size.width() - Scaled(m_graphSubWidth), m_xLabelStep);
-    m_valueAxis.Layout(Scaled(m_graphTop), size.height() - Scaled(m_graphSubHeight));
+    m_timeAxis.Layout(BoundedPixels(m_graphLeft), size.width() - BoundedPixels(m_graphSubWidth), m_xLabelStep);
+    m_valueAxis.Layout(BoundedPixels(m_graphTop), size.height() - BoundedPixels(m_graphSubHeight));
     constexpr double kMinXLabelStep = 0.1 / 86400.0;   // 100 ms
     return m_timeAxis.IntervalPointCount() != 0 && m_valueAxis.LabelStep() > 1e-100 && m_xLabelStep > kMinXLabelStep;
 }
@@ -600,11 +595,11 @@ void TLevelGraph::LoadFromIni()
     }
 }
 
-QImage TLevelGraph::ExportImage(int width, int height, bool white, double textScale)
+QImage TLevelGraph::ExportImage(int width, int height, bool white, int minTextPixels)
 {
     if (width <= 0 || height <= 0)
         return QImage();
-    m_textScale = std::isfinite(textScale) ? std::clamp(textScale, 1.0, 10.0) : 1.0;
+    m_minTextPixels = std::clamp(minTextPixels, 0, height / 4);
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     CalcRegionFor(image.size());
@@ -622,7 +617,7 @@ QImage TLevelGraph::ExportImage(int width, int height, bool white, double textSc
         PaintContent(canvas, -1, width);
     }
     // Clicks until the next paint map onto the chart as it stands on the screen.
-    m_textScale = 1.0;
+    m_minTextPixels = 0;
     CalcRegion();
     UpdateChanges();
     return image;
@@ -809,7 +804,7 @@ void TLevelGraph::PaintLegends(ElementCanvas &canvas, int gridX, double time) co
             continue;
         // The legend stands left of the grid line, a little above the curve: raised by
         // the font's character height in pixels and 4 more.
-        const double textY = y - m_legendFont->GetHeight() * m_textScale - 4;
+        const double textY = y - std::max(m_legendFont->GetHeight(), m_minTextPixels) - 4;
         if (!(PlotTop() < textY && textY < PlotBottom()))
             continue;
         SelectFont(canvas, *m_legendFont);

@@ -61,27 +61,31 @@ QString PeriodDateText(const TFormGraphBase &window)
     return FormatDateTime(QStringLiteral("dd.mm.yyyy"), QDateTime(date, QTime(0, 0)));
 }
 
-void DrawLegendLabel(ElementCanvas &canvas, const TLabel &label, double sx, double sy, double textScale)
+void DrawLegendLabel(ElementCanvas &canvas, const TLabel &label, double sx, double sy, int minTextPixels,
+                     int pictureWidth)
 {
     const ElementFont &font = *label.GetFont();
-    QFont scaled = font.ToQFont();
-    scaled.setPixelSize(std::max(1, int(std::lround(scaled.pixelSize() * textScale))));
-    canvas.SetFont(scaled, font.GetColor());
+    QFont shown = font.ToQFont();
+    if (shown.pixelSize() < minTextPixels)
+        shown.setPixelSize(minTextPixels);
+    canvas.SetFont(shown, font.GetColor());
     const QSize text = canvas.TextExtent(label.GetCaption());
     double x = label.x() * sx;
     if (label.GetAlignment() == TLabel::taCenter)
         x += (label.width() * sx - text.width()) / 2;
     else if (label.GetAlignment() == TLabel::taRightJustify)
         x += label.width() * sx - text.width() - 2;
+    // A caption enlarged for the print stays inside the picture.
+    x = std::max(0.0, std::min(x, double(pictureWidth - text.width() - 2)));
     double y = label.y() * sy;
     if (label.GetLayout() == TLabel::tlCenter)
         y += (label.height() * sy - text.height()) / 2;
     canvas.TextOut(int(x), int(y), label.GetCaption());
 }
 
-void DrawLegendArrow(ElementCanvas &canvas, const TArrow &arrow, double sx, double sy, double textScale)
+void DrawLegendArrow(ElementCanvas &canvas, const TArrow &arrow, double sx, double sy)
 {
-    canvas.SetPen(arrow.GetColor(), int(std::lround(arrow.GetArrowWidth() * textScale)));
+    canvas.SetPen(arrow.GetColor(), arrow.GetArrowWidth());
     const int y = int((arrow.y() + arrow.height() * 0.5) * sy);
     const double x0 = arrow.x() * sx;
     canvas.Line(QPoint(int(x0), y), QPoint(int(x0 + arrow.width() * sx), y));
@@ -90,7 +94,7 @@ void DrawLegendArrow(ElementCanvas &canvas, const TArrow &arrow, double sx, doub
 
 namespace TrendPrinter {
 
-void DrawLegends(QImage &picture, const TLevelGraph &chart, double textScale)
+void DrawLegends(QImage &picture, const TLevelGraph &chart, int minTextPixels)
 {
     if (chart.width() <= 0 || chart.height() <= 0)
         return;
@@ -103,16 +107,16 @@ void DrawLegends(QImage &picture, const TLevelGraph &chart, double textScale)
         if (!child->objectName().contains(QLatin1String("Legend")))
             continue;
         if (const auto *label = qobject_cast<const TLabel *>(child))
-            DrawLegendLabel(canvas, *label, sx, sy, textScale);
+            DrawLegendLabel(canvas, *label, sx, sy, minTextPixels, picture.width());
         else if (const auto *arrow = qobject_cast<const TArrow *>(child))
-            DrawLegendArrow(canvas, *arrow, sx, sy, textScale);
+            DrawLegendArrow(canvas, *arrow, sx, sy);
     }
 }
 
-QImage ChartPicture(TLevelGraph &chart, double textScale)
+QImage ChartPicture(TLevelGraph &chart, int minTextPixels)
 {
-    QImage picture = chart.ExportImage(kPictureWidth, kPictureHeight, true, textScale);
-    DrawLegends(picture, chart, textScale);
+    QImage picture = chart.ExportImage(kPictureWidth, kPictureHeight, true, minTextPixels);
+    DrawLegends(picture, chart, minTextPixels);
     return picture;
 }
 
@@ -131,9 +135,11 @@ int PlacedWidth(const QString &templateText, const QString &pictureKey)
     return 0;
 }
 
-double TextScaleFor(int placedWidth)
+int MinTextPixelsFor(int placedWidth)
 {
-    return placedWidth > 0 ? std::max(1.0, double(kPictureWidth) / placedWidth) : 1.0;
+    const double placed = placedWidth > 0 ? placedWidth : kPictureWidth;
+    const double layoutPixels = kMinPrintedPoints * 96.0 / 72.0;
+    return int(std::ceil(layoutPixels * kPictureWidth / placed));
 }
 
 TrendPrintJob Prepare(TFormGraphBase &window)
@@ -159,8 +165,8 @@ TrendPrintJob Prepare(TFormGraphBase &window)
     for (int i = 0; i < charts.size(); ++i) {
         const QString path =
             tempDir + QLatin1String(layout->picturePrefix) + QString::number(i) + QStringLiteral(".bmp");
-        const double textScale = TextScaleFor(PlacedWidth(templateText, QStringLiteral("pic%1.BMP").arg(i + 1)));
-        if (!ChartPicture(*charts.at(i), textScale).save(path, "BMP")) {
+        const int minText = MinTextPixelsFor(PlacedWidth(templateText, QStringLiteral("pic%1.BMP").arg(i + 1)));
+        if (!ChartPicture(*charts.at(i), minText).save(path, "BMP")) {
             job.error = QStringLiteral("Не могу записать файл %1.").arg(QDir::toNativeSeparators(path));
             return job;
         }

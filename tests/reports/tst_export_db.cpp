@@ -80,8 +80,9 @@ void InsertProcessRows(const QString &start, int count)
 QStringList Messages(TFormLogView &window)
 {
     QStringList texts;
-    for (int row = 0; row < window.Grid().model()->rowCount(); ++row)
-        texts.append(ReportTesting::CellText(window.Grid(), row, 1));
+    const QAbstractItemModel &model = *window.Grid().model();
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts.append(model.index(row, 1).data().toString());
     return texts;
 }
 
@@ -93,10 +94,17 @@ void LoadDay(TFormLogView &window)
     QVERIFY(ReportTesting::Settled(window));
 }
 
+// Types the text key by key (QTest::keyClicks takes Latin-1 only).
+void TypeKeys(QWidget *field, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_A, QString(c), Qt::NoModifier);
+}
+
 void Type(QLineEdit *field, const QString &text)
 {
     field->clear();
-    QTest::keyClicks(field, text);
+    TypeKeys(field, text);
 }
 }
 
@@ -153,14 +161,15 @@ void tst_Export::escapeClearsAndCtrlFFocuses()
     InsertDayLog();
     TFormLogView window(m_database.Gateway());
     window.resize(900, 600);
+    LoadDay(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    LoadDay(window);
     window.Grid().setFocus();
     QVERIFY(!window.SearchField()->hasFocus());
     QTest::keyClick(&window.Grid(), Qt::Key_F, Qt::ControlModifier);
     QVERIFY(window.SearchField()->hasFocus());
-    QTest::keyClicks(window.SearchField(), QStringLiteral("норм"));
+    TypeKeys(window.SearchField(), QStringLiteral("норм"));
+    QCOMPARE(window.SearchField()->text(), QStringLiteral("норм"));
     QCOMPARE(Messages(window), QStringList{kLog[4]});
     QTest::keyClick(window.SearchField(), Qt::Key_Escape);
     QCOMPARE(window.SearchField()->text(), QString());

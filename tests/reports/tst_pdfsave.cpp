@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -146,7 +147,8 @@ void tst_PdfSave::gridPreviewSavesPdf()
     QVERIFY(text.contains(QStringLiteral("Событие номер 60")));
     const QString info = PdfInfo(pdf);
     const bool landscape = orientation == QPageLayout::Landscape;
-    QVERIFY2(info.contains(landscape ? QStringLiteral("841.89 x 595.") : QStringLiteral("595.")), qPrintable(info));
+    QVERIFY2(info.contains(landscape ? QStringLiteral("842 x 595 pts") : QStringLiteral("595 x 842 pts")),
+             qPrintable(info));
 }
 
 void tst_PdfSave::reportWindowSavesPdf()
@@ -177,7 +179,7 @@ void tst_PdfSave::reportWindowSavesPdf()
     QVERIFY(text.contains(QStringLiteral("07.11.2026")));
     QVERIFY(text.contains(QStringLiteral("строка отчёта")));
     // The page of the window's printer: A4 landscape.
-    QVERIFY2(PdfInfo(pdf).contains(QStringLiteral("841.89 x 595.")), qPrintable(PdfInfo(pdf)));
+    QVERIFY2(PdfInfo(pdf).contains(QStringLiteral("842 x 595 pts")), qPrintable(PdfInfo(pdf)));
 }
 
 void tst_PdfSave::unwritableFolderIsReported()

@@ -393,17 +393,18 @@ void tst_TrendPrint::placedWidthsOfTheTemplates()
         QFile file(ClientSettings().TemplateDir + QLatin1Char('/') + name);
         return file.open(QIODevice::ReadOnly) ? TrendPrinter::PlacedWidth(QString::fromUtf8(file.readAll()), key) : -1;
     };
-    for (const QString &key : {"pic1.BMP", "pic2.BMP", "pic3.BMP"})
+    for (const char *key : {"pic1.BMP", "pic2.BMP", "pic3.BMP"})
         QCOMPARE(placed("PrintWeb3.html", key), 600);
     QCOMPARE(placed("PrintWeb2.html", "pic2.BMP"), 600);
     QCOMPARE(placed("PrintWeb1.html", "pic1.BMP"), 1000);
     QCOMPARE(TrendPrinter::PlacedWidth("<p><img src=\"pic1.BMP\"></p>", "pic1.BMP"), 0);
     QCOMPARE(TrendPrinter::PlacedWidth("<IMG WIDTH=450 SRC='pic2.BMP'>", "pic2.BMP"), 450);
     QCOMPARE(TrendPrinter::PlacedWidth("<img src=\"pic11.BMP\" width=\"300\">", "pic1.BMP"), 0);
-    QCOMPARE(TrendPrinter::TextScaleFor(600), 1000.0 / 600);
-    QCOMPARE(TrendPrinter::TextScaleFor(1000), 1.0);
-    QCOMPARE(TrendPrinter::TextScaleFor(2000), 1.0);
-    QCOMPARE(TrendPrinter::TextScaleFor(0), 1.0);
+    // 8 pt at 96 pixels an inch is 10.67 pixels on the page.
+    QCOMPARE(TrendPrinter::MinTextPixelsFor(600), 18);
+    QCOMPARE(TrendPrinter::MinTextPixelsFor(1000), 11);
+    QCOMPARE(TrendPrinter::MinTextPixelsFor(2000), 6);
+    QCOMPARE(TrendPrinter::MinTextPixelsFor(0), 11);
 }
 
 void tst_TrendPrint::everyPrintedTextAtLeast8pt_data()
@@ -416,7 +417,7 @@ void tst_TrendPrint::everyPrintedTextAtLeast8pt_data()
 }
 
 // The report is laid out at 96 pixels an inch: a text of p pixels in a picture of 1000
-// pixels placed at width w prints at p * scale * w / 1000 * 72 / 96 points. Every font
+// pixels placed at width w prints at p * w / 1000 * 72 / 96 points. Every font
 // of the charts and of their legends, and every font size of the template, comes to
 // 8 pt or more.
 void tst_TrendPrint::everyPrintedTextAtLeast8pt()
@@ -437,45 +438,49 @@ void tst_TrendPrint::everyPrintedTextAtLeast8pt()
     for (int i = 0; i < charts.size(); ++i) {
         const int placed = TrendPrinter::PlacedWidth(html, QStringLiteral("pic%1.BMP").arg(i + 1));
         QVERIFY(placed > 0);
-        const double factor = TrendPrinter::TextScaleFor(placed) * placed / TrendPrinter::kPictureWidth * 72 / 96;
+        const int least = TrendPrinter::MinTextPixelsFor(placed);
+        const double factor = double(placed) / TrendPrinter::kPictureWidth * 72 / 96;
         QList<int> fonts = {charts[i]->GetXScaleFont()->GetHeight(), charts[i]->GetYScaleFont()->GetHeight(),
                             charts[i]->GetLegendFont()->GetHeight()};
         for (const TLabel *label : charts[i]->findChildren<TLabel *>(Qt::FindDirectChildrenOnly)) {
             if (label->objectName().contains(QLatin1String("Legend")))
                 fonts.append(label->GetFont()->GetHeight());
         }
-        for (const int pixels : std::as_const(fonts))
-            QVERIFY2(pixels * factor >= 8.0 - 1e-9,
+        for (const int font : std::as_const(fonts)) {
+            const int pixels = std::max(font, least);
+            QVERIFY2(pixels * factor >= 8.0,
                      qPrintable(QStringLiteral("%1: %2 px prints at %3 pt")
                                     .arg(charts[i]->objectName())
                                     .arg(pixels)
                                     .arg(pixels * factor)));
+        }
     }
 }
 
-// The picture of a chart placed at 600 pixels: its axis labels and legends drawn 5/3
-// as large as at full size.
+// The picture of a chart placed at 600 pixels: its axis labels and legends drawn 18
+// pixels high (at least), in place of 11 and 13, and the legend captions inside it.
 void tst_TrendPrint::textScaleEnlargesChartTexts()
 {
     const auto window = MakeWindow(HardParams, m_gateway);
     window->resize(1264, 820);
     LoadDay(*window);
     TLevelGraph *chart = window->Charts().at(1);
-    const QImage plain = TrendPrinter::ChartPicture(*chart, 1.0);
-    const QImage scaled = TrendPrinter::ChartPicture(*chart, 1000.0 / 600);
-    // The legend column at the right edge: its ink is taller.
-    const QRect plainLegend = InkBox(plain, 40, 300, 880, 995);
-    const QRect scaledLegend = InkBox(scaled, 40, 300, 880, 995);
-    QVERIFY(!plainLegend.isEmpty());
-    QVERIFY2(NavyPixels(scaled) > NavyPixels(plain) * 2,
-             qPrintable(QStringLiteral("%1 %2").arg(NavyPixels(scaled)).arg(NavyPixels(plain))));
-    // The value labels left of the plot: wider and set further in.
+    const QImage plain = TrendPrinter::ChartPicture(*chart, 0);
+    const QImage scaled = TrendPrinter::ChartPicture(*chart, TrendPrinter::MinTextPixelsFor(600));
+    // The navy legend captions in the column at the right take more ink, and keep a
+    // margin from the picture's edge.
+    const QRect legends(880, 40, 120, 300);
+    QVERIFY2(NavyPixels(scaled.copy(legends)) > NavyPixels(plain.copy(legends)) * 2,
+             qPrintable(QStringLiteral("%1 %2")
+                            .arg(NavyPixels(scaled.copy(legends)))
+                            .arg(NavyPixels(plain.copy(legends)))));
+    QCOMPARE(NavyPixels(scaled.copy(998, 0, 2, 500)), 0);
+    // The value labels left of the plot: wider.
     const QRect plainAxis = InkBox(plain, 30, 480, 1, 49);
-    const QRect scaledAxis = InkBox(scaled, 30, 480, 1, 80);
+    const QRect scaledAxis = InkBox(scaled, 30, 480, 1, 49);
     QVERIFY(!plainAxis.isEmpty());
-    QVERIFY2(scaledAxis.width() >= plainAxis.width() * 3 / 2,
+    QVERIFY2(scaledAxis.width() >= plainAxis.width() * 5 / 4,
              qPrintable(QStringLiteral("%1 %2").arg(scaledAxis.width()).arg(plainAxis.width())));
-    QVERIFY(scaledLegend.width() >= plainLegend.width());
 }
 
 QTEST_MAIN(tst_TrendPrint)
