@@ -129,6 +129,13 @@ void tst_PdfSave::gridPreviewSavesPdf()
         auto *preview = qobject_cast<QPrintPreviewDialog *>(dialog);
         if (!preview)
             return int(QDialog::Rejected);
+        const QString screenshots = qEnvironmentVariable("HM_SCREENSHOT_DIR");
+        if (!screenshots.isEmpty() && orientation == QPageLayout::Landscape) {
+            preview->resize(1100, 750);
+            preview->show();
+            QTest::qWait(200);
+            preview->grab().save(QDir(screenshots).filePath(QStringLiteral("grid-preview-save-pdf.png")));
+        }
         auto *button = preview->findChild<QToolButton *>(QStringLiteral("ButSavePdf"));
         buttonShown = button && button->text() == PdfSaver::kCaption
                       && qobject_cast<QToolBar *>(button->parentWidget());
