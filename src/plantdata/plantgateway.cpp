@@ -3,6 +3,7 @@
 
 #include "dblane.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -13,6 +14,8 @@ constexpr DbTimeouts kControlTimeouts{10, 5, 5, 4};
 // The loads of the trend and report windows may take longer.
 constexpr DbTimeouts kReportsTimeouts{10, 30, 10, 25};
 constexpr DbTimeouts kProbeTimeouts{10, 10, 10, 10};
+// An export reads a week of rows a statement.
+constexpr DbTimeouts kExportTimeouts{10, 60, 10, 55};
 
 constexpr int kFirstRetryMs = 2000;
 constexpr int kLongestRetryMs = 10000;
@@ -73,6 +76,7 @@ PlantGateway::PlantGateway(QObject *parent)
     : QObject(parent)
     , m_control(std::make_unique<DbLane>(QStringLiteral("control"), kControlTimeouts))
     , m_reports(std::make_unique<DbLane>(QStringLiteral("reports"), kReportsTimeouts))
+    , m_export(std::make_unique<DbLane>(QStringLiteral("export"), kExportTimeouts))
     , m_probe(std::make_unique<DbLane>(QStringLiteral("probe"), kProbeTimeouts))
 {
     m_retry.setSingleShot(true);
@@ -83,6 +87,7 @@ PlantGateway::~PlantGateway()
 {
     // The lanes go first: no job of theirs may deliver to a gateway being destroyed.
     m_probe.reset();
+    m_export.reset();
     m_reports.reset();
     m_control.reset();
 }
@@ -107,7 +112,7 @@ void PlantGateway::Submit(DbLane &lane, QObject *receiver, std::function<Result(
 void PlantGateway::Open(const ConnectionParams &params)
 {
     m_params = params;
-    for (DbLane *lane : {m_control.get(), m_reports.get()})
+    for (DbLane *lane : {m_control.get(), m_reports.get(), m_export.get()})
         lane->Post([params](DbConnection &connection) { connection.SetParams(params); });
     m_retryMs = kFirstRetryMs;
     TryToConnect();
@@ -166,6 +171,37 @@ void PlantGateway::LoadProcessRows(const Period &period, QObject *receiver, Read
 void PlantGateway::LoadBrowserRows(const QDateTime &from, const QDateTime &to, QObject *receiver, ReadHandler done)
 {
     Read(*m_reports, PlantStatements::BrowserRows(from, to), receiver, std::move(done));
+}
+
+void PlantGateway::StreamProcessRows(const QDateTime &from, const QDateTime &to, ChunkSink sink, QObject *receiver,
+                                     std::function<void(const StreamOutcome &)> done)
+{
+    Submit<StreamOutcome>(
+        *m_export, receiver,
+        [from, to, sink = std::move(sink)](DbConnection &connection) {
+            StreamOutcome outcome;
+            // Whole seconds: the moments are stored so, and the parts must not overlap.
+            QDateTime start = from.addMSecs(-from.time().msec());
+            const QDateTime end = to.addMSecs(-to.time().msec());
+            for (bool last = false; !last;) {
+                const QDateTime partEnd = std::min(start.addDays(kStreamChunkDays).addSecs(-1), end);
+                last = partEnd >= end;
+                RowTable rows;
+                // An end before the start finds no rows, as the browser's load does.
+                if (start <= partEnd
+                    && !connection.Read(PlantStatements::BrowserRows(start, partEnd), {}, &rows, &outcome.error))
+                    return outcome;
+                if (!sink(rows, last, &outcome.error)) {
+                    outcome.stopped = outcome.error.isEmpty();
+                    return outcome;
+                }
+                outcome.rows += rows.RowCount();
+                start = partEnd.addSecs(1);
+            }
+            outcome.ok = true;
+            return outcome;
+        },
+        std::move(done));
 }
 
 void PlantGateway::LoadLogRows(const Period &period, QObject *receiver, ReadHandler done)

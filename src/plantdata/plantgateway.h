@@ -28,6 +28,20 @@ struct ReadResult
 };
 using ReadHandler = std::function<void(const ReadResult &result)>;
 
+// What a streamed read came to: how many rows it handed on, and whether it ran to the
+// end, was stopped by its consumer, or failed (and why).
+struct StreamOutcome
+{
+    bool ok = false;
+    bool stopped = false;
+    QString error;
+    qint64 rows = 0;
+};
+// Takes one part of a streamed read on the database thread (`last` with the last one,
+// which may be empty); false stops the read, with the reason in `error` (none when the
+// consumer simply gave up).
+using ChunkSink = std::function<bool(const RowTable &chunk, bool last, QString *error)>;
+
 // What became of a set-point request.
 struct WriteOutcome
 {
@@ -39,7 +53,7 @@ struct WriteOutcome
 // statement runs on a database thread of its own, never on the thread of the windows:
 // the live refresh and the writes on one connection, the loads of the trend and report
 // windows on another, so that a long load never delays a set point and a hung server
-// holds no more than these two connections. A window asks for rows and gets them,
+// holds no more than these two connections (and a third while an export streams). A window asks for rows and gets them,
 // later, in a handler run on its own thread; a handler whose window is gone is not run.
 //
 // The session opens in the background; when the server cannot be reached it says so
@@ -66,6 +80,13 @@ public:
     // The process rows of a trend period; of the browser's period.
     void LoadProcessRows(const Period &period, QObject *receiver, ReadHandler done);
     void LoadBrowserRows(const QDateTime &from, const QDateTime &to, QObject *receiver, ReadHandler done);
+    // The process rows between two moments (both inclusive), oldest first, handed to
+    // `sink` on a database thread of its own (not the one of the report loads) a week
+    // of rows at a time, so that a year of rows is never held whole and the windows'
+    // loads go on meanwhile. `done` runs on this thread when the read has ended.
+    void StreamProcessRows(const QDateTime &from, const QDateTime &to, ChunkSink sink, QObject *receiver,
+                           std::function<void(const StreamOutcome &outcome)> done);
+    static constexpr int kStreamChunkDays = 7;
     // The events of a period; the newest event moment (one row, one moment, null for an
     // empty log).
     void LoadLogRows(const Period &period, QObject *receiver, ReadHandler done);
@@ -117,5 +138,6 @@ private:
     QTimer m_retry;
     std::unique_ptr<DbLane> m_control;
     std::unique_ptr<DbLane> m_reports;
+    std::unique_ptr<DbLane> m_export;
     std::unique_ptr<DbLane> m_probe;
 };

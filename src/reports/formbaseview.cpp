@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "formbaseview.h"
 
+#include "common/exportname.h"
 #include "common/messageboxes.h"
 #include "common/shiftcalendar.h"
 #include "common/stationclock.h"
 #include "groupheaderview.h"
 #include "plantdata/plantgateway.h"
+#include "reportexport.h"
 #include "reportgrid.h"
 #include "reportstyle.h"
 #include "waitpanel.h"
 
+#include <QAction>
 #include <QDateEdit>
+#include <QLocale>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -68,6 +73,22 @@ TFormBaseView::TFormBaseView(PlantGateway &gateway, QWidget *parent)
     layout->addWidget(pages);
     m_waitPanel = new TWaitPanel(24, this);
     ReportStyle::OnEnter(this, [this] { Load(); });
+
+    m_exportAction = new QAction(ReportExport::kCsvCaption, this);
+    m_exportAction->setObjectName(QStringLiteral("ActionExportCsv"));
+    connect(m_exportAction, &QAction::triggered, this, &TFormBaseView::ExportCsv);
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_grid->addAction(m_exportAction);
+    m_exportTimer = new QTimer(this);
+    m_exportTimer->setInterval(250);
+    connect(m_exportTimer, &QTimer::timeout, this, &TFormBaseView::ShowExportProgress);
+}
+
+// An export under way stops: its file is not written.
+TFormBaseView::~TFormBaseView()
+{
+    if (m_export)
+        m_export->cancel = true;
 }
 
 QWidget *TFormBaseView::CreatePeriodPanel()
@@ -134,13 +155,91 @@ void TFormBaseView::Load()
     }
     m_loading = true;
     m_waitPanel->ShowOver(m_grid, true);
-    m_gateway.LoadBrowserRows(From(), To(), this, [this](const ReadResult &result) {
+    const QDateTime from = From();
+    const QDateTime to = To();
+    m_gateway.LoadBrowserRows(from, to, this, [this, from, to](const ReadResult &result) {
         m_waitPanel->ShowOver(m_grid, false);
         m_loading = false;
         // A failed load leaves the grid empty and says why.
         m_grid->SetRows(result.rows);
+        m_shownFrom = result.ok ? from : QDateTime();
+        m_shownTo = result.ok ? to : QDateTime();
         if (!result.ok)
             MessageBoxes::ShowError(this, result.error);
         emit Loaded();
     });
+}
+
+QDateTime TFormBaseView::ExportFrom() const
+{
+    return m_shownFrom.isValid() ? m_shownFrom : From();
+}
+
+QDateTime TFormBaseView::ExportTo() const
+{
+    return m_shownTo.isValid() ? m_shownTo : To();
+}
+
+QString TFormBaseView::ExportFileName() const
+{
+    return ExportName::OfRange(QStringLiteral("База"), ExportFrom(), ExportTo());
+}
+
+void TFormBaseView::ExportCsv()
+{
+    if (m_export)
+        return;
+    const QString fileName = ReportExport::AskCsvFile(this, ExportFileName());
+    if (!fileName.isEmpty())
+        ExportTo(fileName);
+}
+
+bool TFormBaseView::ExportTo(const QString &fileName)
+{
+    if (m_export)
+        return false;
+    if (!m_gateway.Connected()) {
+        MessageBoxes::ShowError(this, QStringLiteral("Не удается подключиться к MySQL серверу."));
+        return false;
+    }
+    QList<ProcessValue> values;
+    for (const ProcessColumn &column : ProcessColumns::All())
+        values.append(column.value);
+    auto progress = std::make_shared<ProcessExport::Progress>();
+    QString error;
+    const bool started = ProcessExport::Start(
+        m_gateway, fileName, ExportFrom(), ExportTo(), ProcessExport::Columns(values, &ProcessExport::NamedTitle),
+        progress, this,
+        [this](const StreamOutcome &outcome) {
+            m_export.reset();
+            m_exportTimer->stop();
+            m_exportAction->setEnabled(true);
+            m_waitPanel->setText(QStringLiteral("Дождитесь загрузки данных"));
+            m_waitPanel->resize(m_waitPanel->sizeHint() + QSize(60, 40));
+            m_waitPanel->ShowOver(m_grid, m_loading);
+            if (!outcome.ok && !outcome.stopped)
+                MessageBoxes::ShowError(this, outcome.error);
+            emit Exported(outcome.ok);
+        },
+        &error);
+    if (!started) {
+        MessageBoxes::ShowError(this, error);
+        emit Exported(false);
+        return false;
+    }
+    m_export = progress;
+    m_exportAction->setEnabled(false);
+    ShowExportProgress();
+    m_exportTimer->start();
+    return true;
+}
+
+// The rows written so far, on the wait panel; the window stays usable meanwhile.
+void TFormBaseView::ShowExportProgress()
+{
+    if (!m_export || m_loading)
+        return;
+    m_waitPanel->setText(QStringLiteral("Экспорт в CSV: записано строк %1").arg(QLocale().toString(m_export->rows.load())));
+    m_waitPanel->resize(m_waitPanel->sizeHint() + QSize(60, 40));
+    m_waitPanel->ShowOver(m_grid, true);
 }

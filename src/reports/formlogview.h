@@ -7,7 +7,9 @@
 #include <QWidget>
 
 class PlantGateway;
+class QAction;
 class QLabel;
+class QLineEdit;
 class QTimer;
 class ReportGrid;
 class TShiftPicker;
@@ -18,6 +20,10 @@ class TWaitPanel;
 // session's start, when the window was shown before the server answered); a 37-second
 // timer reloads when the log has a newer entry inside the period on show. The rows are
 // read in the background while the wait panel shows.
+// A search field above the log shows only the entries that hold its text (without
+// regard to case), with "N из M" beside it; Ctrl+F goes to it, Escape empties it. The
+// filter stays over the automatic reloads, and the print and the CSV export take the
+// entries it shows and say so. "Экспорт в CSV…" is in the grid's context menu.
 class TFormLogView : public QWidget
 {
     Q_OBJECT
@@ -37,12 +43,23 @@ public:
     // A load or the auto refresh's question is under way.
     bool IsLoading() const { return m_busy || m_checkingNewest; }
 
-    // Print preview of all rows fitted to the page width under the log header; the
-    // substitutions fill its "[StartTime]" and "[StopTime]".
+    // Print preview of the rows on show fitted to the page width under the log header;
+    // the substitutions fill its "[StartTime]" and "[StopTime]". A filter in force is
+    // named under the header with the count of entries it shows.
     void PrintLog(const GridPrinter::Substitutions &substitutions);
+
+    QLineEdit *SearchField() const { return m_search; }
+    QLabel *SearchCount() const { return m_searchCount; }
+    QAction *ExportAction() const { return m_exportAction; }
+    // The name an export or a PDF of the log proposes, e.g. "Журнал_07.11.2026_смена1".
+    QString ExportFileName() const;
+    // The filter line of the print and the export; empty without a filter.
+    QString FilterNote() const;
 
 public slots:
     void Reload();
+    // Asks for a file and writes the entries on show to it as CSV.
+    void ExportCsv();
     void TimerAutoRefreshTimer();
 
 signals:
@@ -57,11 +74,16 @@ private:
     void LayoutTop();
     void Connected();
     void RunningDayBegan();
+    void Filter(const QString &text);
+    void ShowCount();
 
     PlantGateway &m_gateway;
     QWidget *m_panelTop = nullptr;
     QLabel *m_heading = nullptr;
     TShiftPicker *m_picker = nullptr;
+    QLineEdit *m_search = nullptr;
+    QLabel *m_searchCount = nullptr;
+    QAction *m_exportAction = nullptr;
     ReportGrid *m_grid = nullptr;
     TWaitPanel *m_waitPanel = nullptr;
     QTimer *m_timerAutoRefresh = nullptr;
@@ -69,6 +91,7 @@ private:
     int m_shiftChoice = -1;
     QDateTime m_periodStart;
     QDateTime m_periodEnd;
+    QDate m_periodDay;
     QDateTime m_newestSeen;
     bool m_busy = false;
     bool m_checkingNewest = false;

@@ -3,6 +3,7 @@
 
 #include "common/colorvalues.h"
 #include "common/eventfifo.h"
+#include "common/exportname.h"
 #include "common/formatdatetime.h"
 #include "common/programstate.h"
 #include "common/shiftcalendar.h"
@@ -11,10 +12,12 @@
 #include "gridprinter.h"
 #include "groupheaderview.h"
 #include "plantdata/plantgateway.h"
+#include "reportexport.h"
 #include "reportgrid.h"
 #include "reportstyle.h"
 #include "waitpanel.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPrinter>
@@ -96,6 +99,13 @@ void TFormSvodTable::CreateControls()
     m_grid->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_waitPanel = new TWaitPanel(24, this);
+
+    // The grid lets the clicks through: the window holds the context menu.
+    m_exportAction = new QAction(ReportExport::kCsvCaption, this);
+    m_exportAction->setObjectName(QStringLiteral("ActionExportCsv"));
+    connect(m_exportAction, &QAction::triggered, this, &TFormSvodTable::ExportCsv);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(m_exportAction);
 
     ReportStyle::OnEnter(this, [this] { Reload(); });
 }
@@ -228,7 +238,18 @@ void TFormSvodTable::Print()
         {{QStringLiteral("[CAPTION]"),
           Caption() + QLatin1Char(' ') + FormatDateTime(QStringLiteral("dd.mm.yyyy"), QDateTime(Day(), QTime(0, 0)))}});
     printer.SetFitToWidth(false);
+    printer.SetFileName(ExportFileName());
     QPrinter &target = GridPrinter::SharedPrinter();
     target.setPageOrientation(QPageLayout::Landscape);
     printer.Preview(&target, this);
+}
+
+QString TFormSvodTable::ExportFileName() const
+{
+    return ExportName::OfDay(QStringLiteral("Таблица учета"), Day());
+}
+
+void TFormSvodTable::ExportCsv()
+{
+    ReportExport::ExportGrid(this, *m_grid, m_grid->CsvColumns(), ExportFileName());
 }

@@ -6,6 +6,7 @@
 
 
 class PlantGateway;
+class QAction;
 class QLabel;
 class QTimer;
 class ReportGrid;
@@ -18,7 +19,8 @@ class TWaitPanel;
 // one-minute rows. The day is at first the shift day running now, followed to the next
 // when it begins; the table is filled when the window is first shown, and Enter, a step
 // of the day and a 45-second timer reload it: the timer on its first two ticks and
-// then while the month interval is still running. The table is read in the background
+// then while the month interval is still running. "Экспорт в CSV…" is in the
+// window's context menu. The table is read in the background
 // while the wait panel shows.
 class TFormSvodTable : public QWidget
 {
@@ -38,10 +40,15 @@ public:
 
     // Landscape print preview of the table under the caption with the chosen date.
     void Print();
+    QAction *ExportAction() const { return m_exportAction; }
+    // The name an export or a PDF of the table proposes: "Таблица_учета_07.11.2026".
+    QString ExportFileName() const;
 
 public slots:
     void Reload();
     void TimerUpdateTimer();
+    // Asks for a file and writes the four rows to it as CSV.
+    void ExportCsv();
 
 signals:
     void Reloaded();
@@ -64,6 +71,7 @@ private:
     ReportGrid *m_grid = nullptr;
     TWaitPanel *m_waitPanel = nullptr;
     QTimer *m_timerUpdate = nullptr;
+    QAction *m_exportAction = nullptr;
 
     QDateTime m_periodStart;
     QDateTime m_periodEnd;

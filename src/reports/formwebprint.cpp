@@ -4,6 +4,7 @@
 #include "common/folderpath.h"
 #include "common/messageboxes.h"
 #include "common/programstate.h"
+#include "pdfsaver.h"
 #include "reportview.h"
 #include "templatefiller.h"
 
@@ -107,6 +108,7 @@ void TFormWebPrint::CreateControls()
     m_butPrint = AddButton(strip, "ButPrint", QStringLiteral("Печать"));
     m_butPageSetup = AddButton(strip, "ButPageSetup", QStringLiteral("Параметры страницы"));
     m_butPreview = AddButton(strip, "ButPreview", QStringLiteral("Предварительный просмотр"));
+    m_butSavePdf = AddButton(strip, "ButSavePdf", PdfSaver::kCaption);
     m_butClose = AddButton(strip, "ButClose", QStringLiteral("Закрыть"));
     strip->addStretch();
 
@@ -124,6 +126,7 @@ void TFormWebPrint::CreateControls()
     connect(m_butPrint, &QPushButton::clicked, this, &TFormWebPrint::ButPrintClick);
     connect(m_butPageSetup, &QPushButton::clicked, this, &TFormWebPrint::ButPageSetupClick);
     connect(m_butPreview, &QPushButton::clicked, this, &TFormWebPrint::ButPreviewClick);
+    connect(m_butSavePdf, &QPushButton::clicked, this, &TFormWebPrint::ButSavePdfClick);
     connect(m_butClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -227,4 +230,10 @@ void TFormWebPrint::ButPreviewClick()
     QPrintPreviewDialog dialog(m_printer.get(), this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &TFormWebPrint::PrintDocument);
     MessageBoxes::ExecModal(&dialog);
+}
+
+// The pages the print would give, in the page layout of the window's printer.
+void TFormWebPrint::ButSavePdfClick()
+{
+    PdfSaver::Save(this, m_pdfFileName, m_printer->pageLayout(), [this](QPrinter *printer) { PrintDocument(printer); });
 }

@@ -13,7 +13,7 @@ class TReportView;
 // The print window of the graphical reports: a template filled with the caller's texts
 // and picture paths, written to the temporary folder as "Type" + counter + ".html" and
 // shown in an HTML view under a strip with "Печать", "Параметры страницы",
-// "Предварительный просмотр" and "Закрыть". Printing, page setup and preview work on
+// "Предварительный просмотр", "Сохранить в PDF…" and "Закрыть". Printing, saving as PDF, page setup and preview work on
 // the window's own printer (A4, landscape unless the template names its orientation in
 // <meta name="page-orientation">), so page settings stay from one print to the next.
 // Templates and results are UTF-8 text. Every dialog runs through
@@ -42,6 +42,10 @@ public:
     // only when it has none, then "Type" + counter + ".html".
     static QString OutputFileName(const QString &folder, int counter);
 
+    // The name "Сохранить в PDF…" proposes (without ".pdf") for the next print.
+    void SetPdfFileName(const QString &name) { m_pdfFileName = name; }
+    QString PdfFileName() const { return m_pdfFileName; }
+
     TReportView *Browser() const { return m_reportView; }
     QPrinter *Printer() const { return m_printer.get(); }
     int Counter() const { return m_counter; }
@@ -56,6 +60,7 @@ public slots:
     void ButPrintClick();
     void ButPageSetupClick();
     void ButPreviewClick();
+    void ButSavePdfClick();
 
 private:
     void CreateControls();
@@ -66,6 +71,7 @@ private:
     QPushButton *m_butPrint = nullptr;
     QPushButton *m_butPageSetup = nullptr;
     QPushButton *m_butPreview = nullptr;
+    QPushButton *m_butSavePdf = nullptr;
     QPushButton *m_butClose = nullptr;
     TReportView *m_reportView = nullptr;
     std::unique_ptr<QPrinter> m_printer;
@@ -75,4 +81,5 @@ private:
     QStringList m_document;
     int m_counter = 0;
     QString m_lastFile;
+    QString m_pdfFileName = QStringLiteral("Печать_графиков");
 };

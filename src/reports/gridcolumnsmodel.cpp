@@ -15,7 +15,48 @@ void GridColumnsModel::SetRows(const RowTable &rows)
     beginResetModel();
     m_rows = rows;
     MapFields();
+    ApplyFilter();
     endResetModel();
+}
+
+void GridColumnsModel::SetFilterText(const QString &text)
+{
+    if (text == m_filterText)
+        return;
+    beginResetModel();
+    m_filterText = text;
+    ApplyFilter();
+    endResetModel();
+}
+
+void GridColumnsModel::ApplyFilter()
+{
+    m_shownRows.clear();
+    if (!Filtered())
+        return;
+    QList<int> textColumns;
+    for (const int source : std::as_const(m_sourceColumns)) {
+        if (source >= 0 && m_rows.ColumnKind(source) == RowTable::Kind::Text)
+            textColumns.append(source);
+    }
+    for (int row = 0; row < m_rows.RowCount(); ++row) {
+        for (const int column : std::as_const(textColumns)) {
+            if (m_rows.Text(row, column).contains(m_filterText, Qt::CaseInsensitive)) {
+                m_shownRows.append(row);
+                break;
+            }
+        }
+    }
+}
+
+QList<int> GridColumnsModel::ShownRows() const
+{
+    if (Filtered())
+        return m_shownRows;
+    QList<int> rows(m_rows.RowCount());
+    for (int row = 0; row < rows.size(); ++row)
+        rows[row] = row;
+    return rows;
 }
 
 void GridColumnsModel::Clear()
@@ -31,7 +72,9 @@ void GridColumnsModel::MapFields()
 
 int GridColumnsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rows.RowCount();
+    if (parent.isValid())
+        return 0;
+    return Filtered() ? int(m_shownRows.size()) : m_rows.RowCount();
 }
 
 int GridColumnsModel::columnCount(const QModelIndex &parent) const
@@ -48,7 +91,7 @@ QVariant GridColumnsModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole: {
         const int source = m_sourceColumns[index.column()];
-        return source < 0 ? QVariant() : m_rows.Value(index.row(), source);
+        return source < 0 ? QVariant() : m_rows.Value(SourceRow(index.row()), source);
     }
     case Qt::TextAlignmentRole: return int(column.alignment | Qt::AlignVCenter);
     case Qt::BackgroundRole:

@@ -37,6 +37,8 @@ struct GridColumn
 // The rows of a query result shown through a fixed list of columns picked by field
 // name, in the list's order; fields the list does not name stay hidden and a named
 // field the result lacks shows empty cells. The titles are there before the first load.
+// A filter text shows only the rows that hold it in a text column, without regard to
+// case (Cyrillic and Latin alike); it stays in force when new rows are set.
 class GridColumnsModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -49,6 +51,13 @@ public:
     // No rows (the result set closed).
     void Clear();
 
+    void SetFilterText(const QString &text);
+    QString FilterText() const { return m_filterText; }
+    bool Filtered() const { return !m_filterText.isEmpty(); }
+    // The rows shown, as rows of Rows(), in order.
+    QList<int> ShownRows() const;
+    int SourceRow(int row) const { return Filtered() ? m_shownRows.at(row) : row; }
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -57,8 +66,11 @@ public:
 
 private:
     void MapFields();
+    void ApplyFilter();
 
     QList<GridColumn> m_columns;
     QList<int> m_sourceColumns;   // result column of each grid column, -1 when missing
     RowTable m_rows;
+    QString m_filterText;
+    QList<int> m_shownRows;   // while filtered
 };

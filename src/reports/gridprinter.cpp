@@ -3,8 +3,10 @@
 
 #include "common/messageboxes.h"
 #include "gridtitlelayout.h"
+#include "pdfsaver.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
@@ -13,6 +15,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 constexpr int kCellPadding = 3;
@@ -195,6 +199,22 @@ void GridPrinter::Preview(QPrinter *printer, QWidget *parent) const
     }
     QPrintPreviewDialog dialog(printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+    auto *savePdf = new QAction(PdfSaver::kCaption, &dialog);
+    savePdf->setObjectName(QStringLiteral("ActionSavePdf"));
+    savePdf->setToolTip(QStringLiteral("Сохранить страницы в файл PDF, без принтера"));
+    QObject::connect(savePdf, &QAction::triggered, &dialog, [&dialog, printer, paint, name = m_fileName] {
+        PdfSaver::Save(&dialog, name, printer->pageLayout(), paint);
+    });
+    if (auto *toolBar = dialog.findChild<QToolBar *>()) {
+        toolBar->addSeparator();
+        toolBar->addAction(savePdf);
+        if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(savePdf))) {
+            button->setObjectName(QStringLiteral("ButSavePdf"));
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        }
+    } else {
+        dialog.addAction(savePdf);
+    }
     MessageBoxes::ExecModal(&dialog);
 }
 

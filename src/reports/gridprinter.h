@@ -29,13 +29,17 @@ public:
     void SetSubstitutions(const Substitutions &substitutions) { m_substitutions = substitutions; }
     void SetFitToWidth(bool fit) { m_fitToWidth = fit; }
     void SetMargins(double millimetres) { m_margins = millimetres; }
+    // The name the preview's "Сохранить в PDF…" proposes (without ".pdf").
+    void SetFileName(const QString &name) { m_fileName = name; }
 
     // The header block with the placeholders replaced (values HTML-escaped).
     QString HeaderHtml() const;
     // Paints all pages onto a printer that is not yet painted on.
     void Print(QPrinter *printer) const;
     // Sets the margins on the printer and opens the print preview on it (or hands the
-    // printer and the paint function to the preview handler when one is set).
+    // printer and the paint function to the preview handler when one is set). The
+    // preview's tool bar has "Сохранить в PDF…" (object name "ActionSavePdf"): the same
+    // pages, in the page layout chosen in the preview, into a PDF file.
     void Preview(QPrinter *printer, QWidget *parent) const;
 
     // The printer all report prints share, so the page settings chosen in one preview
@@ -51,4 +55,5 @@ private:
     Substitutions m_substitutions;
     bool m_fitToWidth = false;
     double m_margins = 10.0;
+    QString m_fileName = QStringLiteral("Печать");
 };

@@ -8,6 +8,7 @@
 
 ReportGrid::ReportGrid(const QList<GridColumn> &columns, QWidget *parent)
     : QTableView(parent)
+    , m_columns(columns)
     , m_model(columns)
     , m_header(new GroupHeaderView(this))
 {
@@ -38,4 +39,15 @@ void ReportGrid::Clear()
 void ReportGrid::SetRowLines(int lines)
 {
     verticalHeader()->setDefaultSectionSize(lines * fontMetrics().lineSpacing() + 6);
+}
+
+QList<CsvColumn> ReportGrid::CsvColumns() const
+{
+    QList<CsvColumn> columns;
+    for (const GridColumn &column : m_columns) {
+        QString title = column.title.isEmpty() ? column.field : column.title;
+        title.replace(QLatin1Char('|'), QStringLiteral(": "));
+        columns.append({column.field, title});
+    }
+    return columns;
 }

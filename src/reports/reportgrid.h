@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gridcolumnsmodel.h"
+#include "plantdata/csvwriter.h"
 
 #include <QList>
 #include <QTableView>
@@ -22,10 +23,16 @@ public:
     void SetRows(const RowTable &rows);
     const RowTable &Rows() const { return m_model.Rows(); }
     void Clear();
+    GridColumnsModel &Model() { return m_model; }
+    const GridColumnsModel &Model() const { return m_model; }
+    // The columns as an export writes them: each field under its title ("Group|Title"
+    // written "Group: Title").
+    QList<CsvColumn> CsvColumns() const;
     // Rows high enough for `lines` lines of the grid's font.
     void SetRowLines(int lines);
 
 private:
+    QList<GridColumn> m_columns;
     GridColumnsModel m_model;
     GroupHeaderView *m_header;
 };

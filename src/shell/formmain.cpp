@@ -140,7 +140,8 @@ void TFormMain::CreateMenus()
         {"Таблица", {&A::SvodTable}},
         {"Задания", {&A::SetPLSZ, &A::Set_URNSZ}},
         {"Печать",
-         {&A::PrintHardParams, &A::PrintLevelGraph, &A::PrintDiverGraph, &A::PrintGCWorkReg, &A::PrintSvodTable}},
+         {&A::PrintHardParams, &A::PrintLevelGraph, &A::PrintDiverGraph, &A::PrintGCWorkReg, &A::PrintSvodTable,
+          nullptr, &A::ExportCsv}},
         {"Сервис", {&A::Config, &A::BaseView}},
         {"Справка", {&A::About}},
     };
@@ -326,6 +327,20 @@ void TFormMain::CreateChildWindows()
     auto *baseView = new TFormBaseView(*m_gateway);
     AddChild(baseView);
     BindView(m_actions.BaseView, baseView, nullptr);
+    BindExportAction();
+}
+
+void TFormMain::BindExportAction()
+{
+    const auto exportable = [](const QWidget *view) {
+        return view && view->metaObject()->indexOfSlot("ExportCsv()") >= 0;
+    };
+    connect(m_actions.ExportCsv, &QAction::triggered, this, [this, exportable] {
+        if (exportable(m_activeView))
+            QMetaObject::invokeMethod(m_activeView, "ExportCsv");
+    });
+    connect(this, &TFormMain::ActiveViewChanged, m_actions.ExportCsv,
+            [this, exportable](QWidget *view) { m_actions.ExportCsv->setEnabled(exportable(view)); });
 }
 
 void TFormMain::AddTrendWindow(TFormGraphBase *window, QAction *viewAction, QAction *print, TFormWebPrint *webPrint,

@@ -93,6 +93,9 @@ private:
     void AddTrendWindow(TFormGraphBase *window, QAction *viewAction, QAction *print, TFormWebPrint *webPrint,
                         bool layoutAfterShow);
     bool ConfirmExit();
+    // "Экспорт в CSV…" runs the ExportCsv() slot of the window in front, and is enabled
+    // while that window has one.
+    void BindExportAction();
 
     std::unique_ptr<PlantGateway> m_gateway;
     std::unique_ptr<LiveState> m_live;

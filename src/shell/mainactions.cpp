@@ -113,6 +113,12 @@ const Declaration kActions[] = {
      12,
      {}},
     {&TMainActions::BaseView, "ActionBaseView", "Просмотр базы данных", "Показать окно просмотра базы данных", 13, {}},
+    {&TMainActions::ExportCsv,
+     "ActionExportCsv",
+     "Экспорт в CSV…",
+     "Записать данные окна на экране в файл CSV для электронной таблицы",
+     11,
+     {"Ctrl+E"}},
 };
 }
 

@@ -37,4 +37,5 @@ struct TMainActions
     QAction *Print = nullptr;
     QAction *Config = nullptr;
     QAction *BaseView = nullptr;
+    QAction *ExportCsv = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "common/messageboxes.h"
 #include "reports/formwebprint.h"
+#include "trends/formgraphbase.h"
 #include "trends/trendprinter.h"
 
 bool PrintTrendWindow(TFormGraphBase &window, TFormWebPrint &printWindow)
@@ -12,5 +13,6 @@ bool PrintTrendWindow(TFormGraphBase &window, TFormWebPrint &printWindow)
         MessageBoxes::ShowError(&printWindow, job.error);
         return false;
     }
+    printWindow.SetPdfFileName(window.ExportFileName());
     return printWindow.PrintFromTemplate(job.templatePath, job.keys, job.values);
 }

@@ -37,10 +37,6 @@ void Store(TLevelGraph *chart, T &member, const T &value)
     chart->UpdateChanges();
 }
 
-void SelectFont(ElementCanvas &canvas, const ElementFont &font)
-{
-    canvas.SetFont(font.ToQFont(), font.GetColor());
-}
 
 QPoint Pixel(double x, double y)
 {
@@ -547,6 +543,14 @@ bool TLevelGraph::CalcRegion()
     return CalcRegionFor(size());
 }
 
+void TLevelGraph::SelectFont(ElementCanvas &canvas, const ElementFont &font) const
+{
+    QFont chosen = font.ToQFont();
+    if (chosen.pixelSize() < m_minTextPixels)
+        chosen.setPixelSize(m_minTextPixels);
+    canvas.SetFont(chosen, font.GetColor());
+}
+
 bool TLevelGraph::CalcRegionFor(const QSize &size)
 {
     m_timeAxis.Layout(BoundedPixels(m_graphLeft), size.width() - BoundedPixels(m_graphSubWidth), m_xLabelStep);
@@ -591,10 +595,11 @@ void TLevelGraph::LoadFromIni()
     }
 }
 
-QImage TLevelGraph::ExportImage(int width, int height, bool white)
+QImage TLevelGraph::ExportImage(int width, int height, bool white, int minTextPixels)
 {
     if (width <= 0 || height <= 0)
         return QImage();
+    m_minTextPixels = std::clamp(minTextPixels, 0, height / 4);
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     CalcRegionFor(image.size());
@@ -612,6 +617,7 @@ QImage TLevelGraph::ExportImage(int width, int height, bool white)
         PaintContent(canvas, -1, width);
     }
     // Clicks until the next paint map onto the chart as it stands on the screen.
+    m_minTextPixels = 0;
     CalcRegion();
     UpdateChanges();
     return image;
@@ -798,7 +804,7 @@ void TLevelGraph::PaintLegends(ElementCanvas &canvas, int gridX, double time) co
             continue;
         // The legend stands left of the grid line, a little above the curve: raised by
         // the font's character height in pixels and 4 more.
-        const double textY = y - m_legendFont->GetHeight() - 4;
+        const double textY = y - std::max(m_legendFont->GetHeight(), m_minTextPixels) - 4;
         if (!(PlotTop() < textY && textY < PlotBottom()))
             continue;
         SelectFont(canvas, *m_legendFont);

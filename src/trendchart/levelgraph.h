@@ -336,8 +336,10 @@ public:
 
     // The picture at the given size for printing, with the axis of the last screen
     // paint; white paints the whole area and the plot white. The chart redraws itself
-    // at its own size at the next paint.
-    QImage ExportImage(int width, int height, bool white);
+    // at its own size at the next paint. Axis labels and legends are drawn at least
+    // minTextPixels high: a picture printed smaller than its pixel size keeps its texts
+    // readable.
+    QImage ExportImage(int width, int height, bool white, int minTextPixels = 0);
 
     void SetOnMouseDown(MouseDownHandler handler) { m_onMouseDown = std::move(handler); }
     // Fires OnChange, as an operator's cursor move does.
@@ -356,6 +358,7 @@ protected:
 
 private:
     bool CalcRegionFor(const QSize &size);
+    void SelectFont(ElementCanvas &canvas, const ElementFont &font) const;
     int PenIndex(int series) const;
     void ShowReadOnly(int field);
     void SetOwnedPen(ElementPen *own, ElementPen *pen);
@@ -400,6 +403,7 @@ private:
     int m_graphLeft = 30;
     int m_graphSubWidth = 30;
     int m_graphSubHeight = 15;
+    int m_minTextPixels = 0;   // above 0 only while ExportImage draws
     int m_graphCount = 1;
     bool m_showScaleY = true;
     bool m_showScaleX = true;

@@ -5,6 +5,9 @@
 #include "common/colorvalues.h"
 #include "common/datetimedays.h"
 #include "common/eventfifo.h"
+#include "common/exportname.h"
+#include "common/messageboxes.h"
+#include "common/savefiledialog.h"
 #include "common/inifile.h"
 #include "common/programstate.h"
 #include "common/shiftcalendar.h"
@@ -16,6 +19,7 @@
 #include "elements/plant/panel.h"
 #include "layoutelement.h"
 #include "plantdata/plantgateway.h"
+#include "plantdata/processexport.h"
 #include "trendchart/levelgraph.h"
 #include "trendrowmerge.h"
 
@@ -114,6 +118,9 @@ void TFormGraphBase::CreateControls()
         m_cmdShowSatellite->setObjectName(QStringLiteral("CmdShowSatellite"));
         connect(m_cmdShowSatellite, &QAction::triggered, this, &TFormGraphBase::CmdShowSatelliteClick);
     }
+    m_exportAction = new QAction(QStringLiteral("Экспорт в CSV…"), this);
+    m_exportAction->setObjectName(QStringLiteral("ActionExportCsv"));
+    connect(m_exportAction, &QAction::triggered, this, &TFormGraphBase::ExportCsv);
 }
 
 // The heading band: an empty coloured cell, the heading, and the date and shift boxes
@@ -160,10 +167,10 @@ void TFormGraphBase::FillChartList()
         }
         m_chartAligns.append(chartAlign);
         connect(chart, &TLevelGraph::OnChange, this, &TFormGraphBase::OnCursorMove);
-        if (m_cmdShowSatellite) {
-            chart->setContextMenuPolicy(Qt::ActionsContextMenu);
+        chart->setContextMenuPolicy(Qt::ActionsContextMenu);
+        if (m_cmdShowSatellite)
             chart->addAction(m_cmdShowSatellite);
-        }
+        chart->addAction(m_exportAction);
     }
     CreateZoomButtons();
 }
@@ -545,4 +552,61 @@ void TFormGraphBase::FinishCharts()
 QString TFormGraphBase::FailureText(const char *method) const
 {
     return QStringLiteral("Ошибка в %1::%2").arg(QLatin1String(metaObject()->className()), QLatin1String(method));
+}
+
+QString TFormGraphBase::ExportFileName() const
+{
+    // Before the first reload the period is the one the boxes show.
+    const QDate day = m_periodDate.isValid() ? m_periodDate : m_picker->Day();
+    return ExportName::OfShift(m_spec.fileWord.isEmpty() ? m_spec.name : m_spec.fileWord, day,
+                               ShiftCalendar::KindOfChoice(m_shiftNo));
+}
+
+QList<CsvColumn> TFormGraphBase::ExportColumns() const
+{
+    QList<ProcessValue> values;
+    for (const ChartSpec &chart : m_spec.charts)
+        values.append(chart.columns);
+    return ProcessExport::Columns(values, &ProcessExport::CaptionTitle);
+}
+
+void TFormGraphBase::ExportCsv()
+{
+    if (m_exporting)
+        return;
+    const QString fileName = ChooseSaveFile(this, QStringLiteral("Экспорт в CSV…"),
+                                            ExportFileName() + QStringLiteral(".csv"),
+                                            QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("csv"));
+    if (!fileName.isEmpty())
+        ExportTo(fileName);
+}
+
+bool TFormGraphBase::ExportTo(const QString &fileName)
+{
+    if (m_exporting)
+        return false;
+    if (!m_gateway.Connected()) {
+        MessageBoxes::ShowError(this, QStringLiteral("Не удается подключиться к MySQL серверу."));
+        return false;
+    }
+    QString error;
+    const bool started = ProcessExport::Start(
+        m_gateway, fileName, DaysToDateTime(m_periodStart), DaysToDateTime(m_periodStop), ExportColumns(), nullptr,
+        this,
+        [this](const StreamOutcome &outcome) {
+            m_exporting = false;
+            m_exportAction->setEnabled(true);
+            if (!outcome.ok)
+                MessageBoxes::ShowError(this, outcome.error);
+            emit Exported(outcome.ok);
+        },
+        &error);
+    if (!started) {
+        MessageBoxes::ShowError(this, error);
+        emit Exported(false);
+        return false;
+    }
+    m_exporting = true;
+    m_exportAction->setEnabled(false);
+    return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controlalign.h"
+#include "plantdata/csvwriter.h"
 #include "plantdata/processcolumns.h"
 
 #include <QDate>
@@ -32,7 +33,10 @@ struct ReadResult;
 // panel, the period reload and the incremental update from pu_data with its
 // 30-second timer, the value-axis limits kept in config/<window>.INI, the full and the
 // zoomed chart layout, the coupled chart cursors and the context menu that opens the
-// window's point window. A subclass gives its layout and its data as a Spec.
+// window's point window. A subclass gives its layout and its data as a Spec. Every
+// chart's context menu has "Экспорт в CSV…": the moment and every series of every
+// chart over the period on show, one row a minute, read and written on a database
+// thread.
 class TFormGraphBase : public QWidget
 {
     Q_OBJECT
@@ -62,6 +66,7 @@ public:
     {
         QString name;   // component name; the settings file is config/<name>.INI
         QString caption;
+        QString fileWord;   // first word of the names an export and a PDF propose
         QString layoutFile;            // JSON layout of the window's elements
         QList<ChartSpec> charts;       // the chart list, in its fixed order
         QList<Placement> fullLayout;   // empty: the window keeps its designed layout
@@ -110,6 +115,16 @@ public:
     bool IsActiveView() const;
     QWidget *PointWindow() const { return m_pointWindow; }
 
+    // The name an export or a print's PDF proposes, e.g. "Графики_уровней_07.11.2026_сутки".
+    QString ExportFileName() const;
+    // The columns of the export: the moment, then each series of each chart.
+    QList<CsvColumn> ExportColumns() const;
+    QAction *ExportAction() const { return m_exportAction; }
+    bool IsExporting() const { return m_exporting; }
+    // Writes the period on show into a file without asking; false (with the error
+    // shown) when it could not be started. Exported() tells the end.
+    bool ExportTo(const QString &fileName);
+
 
 public slots:
     // Full load of the period chosen by the date and shift boxes (Enter runs it). The
@@ -127,12 +142,16 @@ public slots:
     void SetupElements();
     // Shows the point window, creating it on first use.
     void CmdShowSatelliteClick();
+    // Asks for a file and starts the export into it.
+    void ExportCsv();
 
 signals:
     // A batch of rows has been merged into the charts.
     void RowsLoaded();
     // A reload or an update has ended (with rows, without, or failed).
     void LoadFinished();
+    // An export has ended: written, or not (the error shown).
+    void Exported(bool written);
 
 protected:
     TLevelGraph *Chart(int index) const { return m_charts.at(index); }
@@ -181,6 +200,8 @@ private:
     TPanel *m_waitPanel = nullptr;
     QTimer *m_timerUpdate = nullptr;
     QAction *m_cmdShowSatellite = nullptr;
+    QAction *m_exportAction = nullptr;
+    bool m_exporting = false;
     QWidget *m_pointWindow = nullptr;
 
     QList<TLevelGraph *> m_charts;

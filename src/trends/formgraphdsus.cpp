@@ -18,6 +18,7 @@ TFormGraphBase::Spec DsusSpec()
     TFormGraphBase::Spec spec;
     spec.name = QStringLiteral("FormGraphDSUS");
     spec.caption = QStringLiteral("График работы делителя потока суспензии");
+    spec.fileWord = QStringLiteral("Делитель потока");
     spec.layoutFile = QStringLiteral(":/layouts/FormGraphDSUS.json");
     spec.charts = {{QStringLiteral("LevelGraphDSUS"), {ProcessValue::DSUS}, ControlAlign::alClient}};
     spec.seriesPenColor = ColorValues::clBlue;

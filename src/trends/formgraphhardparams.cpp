@@ -27,6 +27,7 @@ TFormGraphBase::Spec HardParamsSpec()
     TFormGraphBase::Spec spec;
     spec.name = QStringLiteral("FormGraphHardParams");
     spec.caption = QStringLiteral("Параметры процесса обогащения в тяжелых средах");
+    spec.fileWord = QStringLiteral("Графики параметров");
     spec.layoutFile = QStringLiteral(":/layouts/FormGraphHardParams.json");
     spec.charts = {
         {QStringLiteral("LevelGraphTNK"), {ProcessValue::TNK1}, ControlAlign::alTop},

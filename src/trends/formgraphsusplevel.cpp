@@ -27,6 +27,7 @@ TFormGraphBase::Spec SuspLevelSpec()
     TFormGraphBase::Spec spec;
     spec.name = QStringLiteral("FormGraphSuspLevel");
     spec.caption = QStringLiteral("Графики изменения уровней в сборниках суспензии");
+    spec.fileWord = QStringLiteral("Графики уровней");
     spec.layoutFile = QStringLiteral(":/layouts/FormGraphSuspLevel.json");
     spec.charts = {
         {QStringLiteral("LevelGraphSuspLevel"),

@@ -12,7 +12,11 @@
 
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace {
 // The print of one window: its template, the prefix of its picture files and the
@@ -57,16 +61,22 @@ QString PeriodDateText(const TFormGraphBase &window)
     return FormatDateTime(QStringLiteral("dd.mm.yyyy"), QDateTime(date, QTime(0, 0)));
 }
 
-void DrawLegendLabel(ElementCanvas &canvas, const TLabel &label, double sx, double sy)
+void DrawLegendLabel(ElementCanvas &canvas, const TLabel &label, double sx, double sy, int minTextPixels,
+                     int pictureWidth)
 {
     const ElementFont &font = *label.GetFont();
-    canvas.SetFont(font.ToQFont(), font.GetColor());
+    QFont shown = font.ToQFont();
+    if (shown.pixelSize() < minTextPixels)
+        shown.setPixelSize(minTextPixels);
+    canvas.SetFont(shown, font.GetColor());
     const QSize text = canvas.TextExtent(label.GetCaption());
     double x = label.x() * sx;
     if (label.GetAlignment() == TLabel::taCenter)
         x += (label.width() * sx - text.width()) / 2;
     else if (label.GetAlignment() == TLabel::taRightJustify)
         x += label.width() * sx - text.width() - 2;
+    // A caption enlarged for the print stays inside the picture.
+    x = std::max(0.0, std::min(x, double(pictureWidth - text.width() - 2)));
     double y = label.y() * sy;
     if (label.GetLayout() == TLabel::tlCenter)
         y += (label.height() * sy - text.height()) / 2;
@@ -84,7 +94,7 @@ void DrawLegendArrow(ElementCanvas &canvas, const TArrow &arrow, double sx, doub
 
 namespace TrendPrinter {
 
-void DrawLegends(QImage &picture, const TLevelGraph &chart)
+void DrawLegends(QImage &picture, const TLevelGraph &chart, int minTextPixels)
 {
     if (chart.width() <= 0 || chart.height() <= 0)
         return;
@@ -97,17 +107,39 @@ void DrawLegends(QImage &picture, const TLevelGraph &chart)
         if (!child->objectName().contains(QLatin1String("Legend")))
             continue;
         if (const auto *label = qobject_cast<const TLabel *>(child))
-            DrawLegendLabel(canvas, *label, sx, sy);
+            DrawLegendLabel(canvas, *label, sx, sy, minTextPixels, picture.width());
         else if (const auto *arrow = qobject_cast<const TArrow *>(child))
             DrawLegendArrow(canvas, *arrow, sx, sy);
     }
 }
 
-QImage ChartPicture(TLevelGraph &chart)
+QImage ChartPicture(TLevelGraph &chart, int minTextPixels)
 {
-    QImage picture = chart.ExportImage(kPictureWidth, kPictureHeight, true);
-    DrawLegends(picture, chart);
+    QImage picture = chart.ExportImage(kPictureWidth, kPictureHeight, true, minTextPixels);
+    DrawLegends(picture, chart, minTextPixels);
     return picture;
+}
+
+int PlacedWidth(const QString &templateText, const QString &pictureKey)
+{
+    const QRegularExpression image(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression width(QStringLiteral("\\bwidth\\s*=\\s*[\"']?(\\d+)"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    for (auto it = image.globalMatch(templateText); it.hasNext();) {
+        const QString tag = it.next().captured(0);
+        if (!tag.contains(pictureKey))
+            continue;
+        const QRegularExpressionMatch found = width.match(tag);
+        return found.hasMatch() ? found.captured(1).toInt() : 0;
+    }
+    return 0;
+}
+
+int MinTextPixelsFor(int placedWidth)
+{
+    const double placed = placedWidth > 0 ? placedWidth : kPictureWidth;
+    const double layoutPixels = kMinPrintedPoints * 96.0 / 72.0;
+    return int(std::ceil(layoutPixels * kPictureWidth / placed));
 }
 
 TrendPrintJob Prepare(TFormGraphBase &window)
@@ -124,12 +156,17 @@ TrendPrintJob Prepare(TFormGraphBase &window)
 
     const QString tempDir = FolderWithSeparator(settings.TempDir);
     QDir().mkpath(tempDir);
+    QString templateText;
+    QFile templateFile(job.templatePath);
+    if (templateFile.open(QIODevice::ReadOnly))
+        templateText = QString::fromUtf8(templateFile.readAll());
     QStringList pictures;
     const QList<TLevelGraph *> &charts = window.Charts();
     for (int i = 0; i < charts.size(); ++i) {
         const QString path =
             tempDir + QLatin1String(layout->picturePrefix) + QString::number(i) + QStringLiteral(".bmp");
-        if (!ChartPicture(*charts.at(i)).save(path, "BMP")) {
+        const int minText = MinTextPixelsFor(PlacedWidth(templateText, QStringLiteral("pic%1.BMP").arg(i + 1)));
+        if (!ChartPicture(*charts.at(i), minText).save(path, "BMP")) {
             job.error = QStringLiteral("Не могу записать файл %1.").arg(QDir::toNativeSeparators(path));
             return job;
         }

@@ -23,7 +23,10 @@ struct TrendPrintJob
 // 1000 x 500 white picture with the window's legend labels and arrows copied onto it
 // at the picture's scale, saved as BMP files in the temporary folder ("pic0.bmp" ...),
 // and the keys and values of the window's template (title, period date, chart titles,
-// picture paths).
+// picture paths). The template places a picture at a size of its own (600 x 300 for
+// three charts on a page): the texts of the picture are drawn at least as high as
+// makes 8 pt on the page laid out at 96 pixels an inch (an 11-pixel legend would
+// otherwise print at 5 pt).
 namespace TrendPrinter {
 
 constexpr int kPictureWidth = 1000;
@@ -34,11 +37,19 @@ constexpr int kPictureHeight = 500;
 // be written, gives a job with an error and no keys.
 TrendPrintJob Prepare(TFormGraphBase &window);
 
-// The chart's print picture: ExportImage(1000, 500, white) plus its legends.
-QImage ChartPicture(TLevelGraph &chart);
+constexpr double kMinPrintedPoints = 8.0;
+
+// The chart's print picture: ExportImage(1000, 500, white, minTextPixels) plus its legends.
+QImage ChartPicture(TLevelGraph &chart, int minTextPixels = 0);
 // Draws the legend labels and arrows standing on the chart (its direct children whose
-// name contains "Legend") onto a picture of the chart, scaled by picture size / chart
-// size.
-void DrawLegends(QImage &picture, const TLevelGraph &chart);
+// name contains "Legend") onto a picture of the chart, placed by picture size / chart
+// size, the captions at least minTextPixels high and kept inside the picture.
+void DrawLegends(QImage &picture, const TLevelGraph &chart, int minTextPixels = 0);
+// The width at which the template shows the picture of a key ("pic1.BMP"): the width
+// attribute of its <img>, or 0 when the template gives none.
+int PlacedWidth(const QString &templateText, const QString &pictureKey);
+// The least text height in the picture that prints at kMinPrintedPoints when the
+// picture is placed at that width (at its own width when the template gives none).
+int MinTextPixelsFor(int placedWidth);
 
 }   // namespace TrendPrinter

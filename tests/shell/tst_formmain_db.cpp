@@ -12,6 +12,9 @@
 #include "testdatabase.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -32,6 +35,7 @@ private:
     int m_dialogResult = QDialog::Accepted;
     QMessageBox::StandardButton m_answer = QMessageBox::No;
     QStringList m_powerOffs;
+    QStringList m_fileProposals;
 
     void WriteConfig(const QString &host)
     {
@@ -71,6 +75,10 @@ private slots:
             return request.buttons.testFlag(QMessageBox::Yes) ? m_answer : QMessageBox::Ok;
         });
         MessageBoxes::SetDialogHandler([this](QDialog *dialog) {
+            if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+                m_fileProposals << QFileInfo(files->selectedFiles().value(0)).fileName();
+                return int(QDialog::Rejected);
+            }
             if (auto *input = qobject_cast<TFormInputNewSet *>(dialog))
                 input->EditInput()->setText(m_typed);
             return m_dialogResult;
@@ -86,6 +94,7 @@ private slots:
         m_dialogResult = QDialog::Accepted;
         m_answer = QMessageBox::No;
         m_powerOffs.clear();
+        m_fileProposals.clear();
         QLocale::setDefault(QLocale::c());
         WriteConfig(TestDatabase::HostWithPort());
     }
@@ -100,6 +109,39 @@ private slots:
         QCOMPARE(form.ToolButtonPrint()->defaultAction(), form.Action("ActionPrint"));
         QVERIFY(!form.Action("ActionPrint")->isEnabled());
         QCOMPARE(form.ShapeLink()->GetFillColor(), ColorValues::clSilver);
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    // "Экспорт в CSV…" in the print menu, Ctrl+E: the window in front, when it exports.
+    void exportFollowsTheWindowInFront()
+    {
+        TFormMain form;
+        form.CreateChildWindows();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QAction *exportCsv = form.Action("ActionExportCsv");
+        QVERIFY(exportCsv);
+        QCOMPARE(exportCsv->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        QCOMPARE(exportCsv->text(), QStringLiteral("Экспорт в CSV…"));
+        bool inPrintMenu = false;
+        for (QAction *menu : form.menuBar()->actions())
+            inPrintMenu |= menu->text() == QStringLiteral("Печать") && menu->menu()->actions().contains(exportCsv);
+        QVERIFY(inPrintMenu);
+        QVERIFY(!exportCsv->isEnabled());   // the start screen exports nothing
+
+        form.Action("ActionWorkLog")->trigger();
+        QVERIFY(exportCsv->isEnabled());
+        QTest::keyClick(&form, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(m_fileProposals.size(), 1);
+        QVERIFY2(m_fileProposals[0].startsWith(QStringLiteral("Журнал_")), qPrintable(m_fileProposals[0]));
+
+        form.Action("ActionGraphSuspLevel")->trigger();
+        exportCsv->trigger();
+        QCOMPARE(m_fileProposals.size(), 2);
+        QVERIFY2(m_fileProposals[1].startsWith(QStringLiteral("Графики_уровней_")), qPrintable(m_fileProposals[1]));
+
+        form.Action("ActionMnemo")->trigger();
+        QVERIFY(!exportCsv->isEnabled());
         QVERIFY(m_messages.isEmpty());
     }
 

@@ -17,6 +17,7 @@
 #include "reports/reportview.h"
 #include <QDateEdit>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QPrinter>
 #include <QProcess>
 #include <QtTest>
@@ -44,6 +45,10 @@ private slots:
     void unwritablePictureStopsThePrint();
     void printedPage_data();
     void printedPage();
+    void placedWidthsOfTheTemplates();
+    void everyPrintedTextAtLeast8pt_data();
+    void everyPrintedTextAtLeast8pt();
+    void textScaleEnlargesChartTexts();
 
 private:
     PlantGateway m_gateway;
@@ -380,6 +385,102 @@ void tst_TrendPrint::printedPage()
         QFile::remove(target);
         QVERIFY(QFile::copy(png + ".png", target));
     }
+}
+
+void tst_TrendPrint::placedWidthsOfTheTemplates()
+{
+    const auto placed = [](const QString &name, const QString &key) {
+        QFile file(ClientSettings().TemplateDir + QLatin1Char('/') + name);
+        return file.open(QIODevice::ReadOnly) ? TrendPrinter::PlacedWidth(QString::fromUtf8(file.readAll()), key) : -1;
+    };
+    for (const char *key : {"pic1.BMP", "pic2.BMP", "pic3.BMP"})
+        QCOMPARE(placed("PrintWeb3.html", key), 600);
+    QCOMPARE(placed("PrintWeb2.html", "pic2.BMP"), 600);
+    QCOMPARE(placed("PrintWeb1.html", "pic1.BMP"), 1000);
+    QCOMPARE(TrendPrinter::PlacedWidth("<p><img src=\"pic1.BMP\"></p>", "pic1.BMP"), 0);
+    QCOMPARE(TrendPrinter::PlacedWidth("<IMG WIDTH=450 SRC='pic2.BMP'>", "pic2.BMP"), 450);
+    QCOMPARE(TrendPrinter::PlacedWidth("<img src=\"pic11.BMP\" width=\"300\">", "pic1.BMP"), 0);
+    // 8 pt at 96 pixels an inch is 10.67 pixels on the page.
+    QCOMPARE(TrendPrinter::MinTextPixelsFor(600), 18);
+    QCOMPARE(TrendPrinter::MinTextPixelsFor(1000), 11);
+    QCOMPARE(TrendPrinter::MinTextPixelsFor(2000), 6);
+    QCOMPARE(TrendPrinter::MinTextPixelsFor(0), 11);
+}
+
+void tst_TrendPrint::everyPrintedTextAtLeast8pt_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("templateName");
+    QTest::newRow("process parameters") << int(HardParams) << "PrintWeb3.html";
+    QTest::newRow("collector levels") << int(SuspLevel) << "PrintWeb2.html";
+    QTest::newRow("flow divider") << int(Dsus) << "PrintWeb1.html";
+}
+
+// The report is laid out at 96 pixels an inch: a text of p pixels in a picture of 1000
+// pixels placed at width w prints at p * w / 1000 * 72 / 96 points. Every font
+// of the charts and of their legends, and every font size of the template, comes to
+// 8 pt or more.
+void tst_TrendPrint::everyPrintedTextAtLeast8pt()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, templateName);
+    const auto window = MakeWindow(Kind(kind), m_gateway);
+    QFile file(ClientSettings().TemplateDir + QLatin1Char('/') + templateName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+
+    QRegularExpression fontSize(QStringLiteral("font-size:\\s*(\\d+)px"));
+    for (auto it = fontSize.globalMatch(html); it.hasNext();) {
+        const int pixels = it.next().captured(1).toInt();
+        QVERIFY2(pixels * 72.0 / 96 >= 8.0, qPrintable(QString::number(pixels)));
+    }
+    const QList<TLevelGraph *> &charts = window->Charts();
+    for (int i = 0; i < charts.size(); ++i) {
+        const int placed = TrendPrinter::PlacedWidth(html, QStringLiteral("pic%1.BMP").arg(i + 1));
+        QVERIFY(placed > 0);
+        const int least = TrendPrinter::MinTextPixelsFor(placed);
+        const double factor = double(placed) / TrendPrinter::kPictureWidth * 72 / 96;
+        QList<int> fonts = {charts[i]->GetXScaleFont()->GetHeight(), charts[i]->GetYScaleFont()->GetHeight(),
+                            charts[i]->GetLegendFont()->GetHeight()};
+        for (const TLabel *label : charts[i]->findChildren<TLabel *>(Qt::FindDirectChildrenOnly)) {
+            if (label->objectName().contains(QLatin1String("Legend")))
+                fonts.append(label->GetFont()->GetHeight());
+        }
+        for (const int font : std::as_const(fonts)) {
+            const int pixels = std::max(font, least);
+            QVERIFY2(pixels * factor >= 8.0,
+                     qPrintable(QStringLiteral("%1: %2 px prints at %3 pt")
+                                    .arg(charts[i]->objectName())
+                                    .arg(pixels)
+                                    .arg(pixels * factor)));
+        }
+    }
+}
+
+// The picture of a chart placed at 600 pixels: its axis labels and legends drawn 18
+// pixels high (at least), in place of 11 and 13, and the legend captions inside it.
+void tst_TrendPrint::textScaleEnlargesChartTexts()
+{
+    const auto window = MakeWindow(HardParams, m_gateway);
+    window->resize(1264, 820);
+    LoadDay(*window);
+    TLevelGraph *chart = window->Charts().at(1);
+    const QImage plain = TrendPrinter::ChartPicture(*chart, 0);
+    const QImage scaled = TrendPrinter::ChartPicture(*chart, TrendPrinter::MinTextPixelsFor(600));
+    // The navy legend captions in the column at the right take more ink, and keep a
+    // margin from the picture's edge.
+    const QRect legends(880, 40, 120, 300);
+    QVERIFY2(NavyPixels(scaled.copy(legends)) > NavyPixels(plain.copy(legends)) * 2,
+             qPrintable(QStringLiteral("%1 %2")
+                            .arg(NavyPixels(scaled.copy(legends)))
+                            .arg(NavyPixels(plain.copy(legends)))));
+    QCOMPARE(NavyPixels(scaled.copy(998, 0, 2, 500)), 0);
+    // The value labels left of the plot: wider.
+    const QRect plainAxis = InkBox(plain, 30, 480, 1, 49);
+    const QRect scaledAxis = InkBox(scaled, 30, 480, 1, 49);
+    QVERIFY(!plainAxis.isEmpty());
+    QVERIFY2(scaledAxis.width() >= plainAxis.width() * 5 / 4,
+             qPrintable(QStringLiteral("%1 %2").arg(scaledAxis.width()).arg(plainAxis.width())));
 }
 
 QTEST_MAIN(tst_TrendPrint)

@@ -357,11 +357,15 @@ void tst_TrendWindows::contextMenuOpensPointWindow()
          {static_cast<TFormGraphBase *>(&hardParams), static_cast<TFormGraphBase *>(&suspLevel)}) {
         for (const TLevelGraph *chart : window->Charts()) {
             QCOMPARE(chart->contextMenuPolicy(), Qt::ActionsContextMenu);
-            QCOMPARE(chart->actions().size(), 1);
+            QCOMPARE(chart->actions().size(), 2);
             QCOMPARE(chart->actions().first()->text(), QStringLiteral("Показать цифровые значения"));
+            QCOMPARE(chart->actions().last(), window->ExportAction());
         }
     }
-    QVERIFY(dsus.Charts().first()->actions().isEmpty());
+    // The divider's chart has no point window: its menu holds the export alone.
+    QCOMPARE(dsus.Charts().first()->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(dsus.Charts().first()->actions(), QList<QAction *>{dsus.ExportAction()});
+    QCOMPARE(dsus.ExportAction()->text(), QStringLiteral("Экспорт в CSV…"));
 
     QVERIFY(!hardParams.PointWindow());
     hardParams.Charts().at(1)->actions().first()->trigger();
