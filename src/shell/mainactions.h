@@ -37,4 +37,6 @@ struct TMainActions
     QAction *Print = nullptr;
     QAction *Config = nullptr;
     QAction *BaseView = nullptr;
+    QAction *ErrorLog = nullptr;
+    QAction *MuteOutageBeep = nullptr;
 };

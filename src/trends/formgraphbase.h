@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class LiveState;
 class PlantGateway;
 class RowTable;
 class QAction;
@@ -109,6 +110,9 @@ public:
     bool ActiveViewKnown() const { return m_activeViewKnown; }
     bool IsActiveView() const;
     QWidget *PointWindow() const { return m_pointWindow; }
+    // The plant's live state, whose link the point window shows (none: not shown).
+    const LiveState *Live() const { return m_live; }
+    void SetLive(const LiveState *live) { m_live = live; }
 
 
 public slots:
@@ -170,6 +174,7 @@ private:
     QString FailureText(const char *method) const;
 
     PlantGateway &m_gateway;
+    const LiveState *m_live = nullptr;
     Spec m_spec;
 
     ControlAlign *m_windowAlign = nullptr;
