@@ -11,6 +11,8 @@
 #include <QStatusBar>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace {
 // Reads that keep failing past the deadline: the request is reported as not taken
@@ -83,13 +85,25 @@ void TSetPointRequests::Status(const QString &text)
 }
 
 // First the range the constants give, on the database thread; the dialog opens with
-// the answer.
+// the answer. A server that does not answer within the time a request has to reach it
+// is reported as a request not sent, and a late answer opens nothing.
 void TSetPointRequests::Request(SetPoint kind)
 {
     if (!m_gateway.Connected() || !m_dialog || m_asking)
         return;
     m_asking = true;
-    m_gateway.ReadSetPointRange(kind, this, [this, kind](const RangeResult &range) { AskValue(kind, range); });
+    Status(QStringLiteral("Чтение допустимого диапазона задания…"));
+    auto answered = std::make_shared<bool>(false);
+    m_gateway.ReadSetPointRange(kind, this, [this, kind, answered](const RangeResult &range) {
+        if (std::exchange(*answered, true))
+            return;
+        AskValue(kind, range);
+    });
+    QTimer::singleShot(PlantGateway::kSetPointDeadlineMs, this, [this, answered] {
+        if (std::exchange(*answered, true))
+            return;
+        AskValue(SetPoint::Density, RangeResult{false, QStringLiteral("сервер не ответил"), {}});
+    });
 }
 
 QString TSetPointRequests::PresentText(SetPoint kind) const
@@ -104,6 +118,7 @@ QString TSetPointRequests::PresentText(SetPoint kind) const
 void TSetPointRequests::AskValue(SetPoint kind, const RangeResult &range)
 {
     m_asking = false;
+    m_window->statusBar()->clearMessage();
     if (!range.ok) {
         MessageBoxes::ShowError(m_window, QStringLiteral("Задание не отправлено: нет связи с MySQL сервером "
                                                          "(не удалось прочитать допустимый диапазон задания)."));
