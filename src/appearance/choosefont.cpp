@@ -3,8 +3,8 @@
 
 #include "common/messageboxes.h"
 #include "elements/core/elementfont.h"
+#include "fontchooser.h"
 
-#include <QFontDialog>
 #include <QFontInfo>
 
 bool ChooseElementFont(QWidget *parent, ElementFont &font)
@@ -20,7 +20,7 @@ bool ChooseElementFont(QWidget *parent, ElementFont &font)
     // ("Times New Roman" drawn as a metric twin), and keep the name when it stays.
     const QString resolved = QFontInfo(initial).family();
     initial.setFamily(resolved);
-    QFontDialog dialog(initial, parent);
+    TFontChooser dialog(initial, font.GetColor(), parent);
     if (MessageBoxes::ExecModal(&dialog) != QDialog::Accepted)
         return false;
     const QFont chosen = dialog.currentFont();
@@ -30,7 +30,7 @@ bool ChooseElementFont(QWidget *parent, ElementFont &font)
     styles.setFlag(ElementFont::fsUnderline, chosen.underline());
     styles.setFlag(ElementFont::fsStrikeOut, chosen.strikeOut());
     const QString family = chosen.family() == resolved ? font.GetName() : chosen.family();
-    ElementFont result(family, chosen.pointSize() > 0 ? chosen.pointSize() : font.GetSize(), font.GetColor());
+    ElementFont result(family, chosen.pointSize() > 0 ? chosen.pointSize() : font.GetSize(), dialog.Color());
     result.SetStyle(styles);
     font.Assign(result);
     return true;

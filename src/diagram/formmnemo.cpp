@@ -2,6 +2,8 @@
 #include "formmnemo.h"
 
 #include "common/colorvalues.h"
+#include "common/linkbanner.h"
+#include "common/stationclock.h"
 #include "common/normalrandom.h"
 #include "common/programstate.h"
 #include "elements/core/layoutloader.h"
@@ -56,6 +58,10 @@ TFormMnemo::TFormMnemo(const LiveState &live, QWidget *parent)
     BindElements();
     m_groups = ElementGroups(*this);
     ApplyAppearance();
+    // Across the title row, above every element.
+    m_linkBanner = new TLinkBanner(this, 40, 21);
+    m_linkBanner->setGeometry(0, 0, kDesignWidth, 40);
+    ShowLink();
 
     m_tickTimer->setObjectName(QStringLiteral("Timer1"));
     m_tickTimer->setInterval(kTickInterval);
@@ -107,6 +113,8 @@ void TFormMnemo::BindElements()
     m_gFlakeREG = Bound<TGFlake>("GFlake_REG");
     m_pumpKS = Bound<TPump>("PumpKS");
     m_pumpNS = Bound<TPump>("PumpNS");
+    m_valueFields = {m_outFieldPLS,    m_outFieldPLSZ,   m_outFieldKSLevel, m_outFieldNSLevel,  m_outFieldNSZLevel,
+                     m_outFieldVODA1,  m_outFieldVODA2,  m_outFieldDSUS,    m_outFieldDSUSFlip, m_outFieldTNK};
 }
 
 void TFormMnemo::BindSetPointFields()
@@ -149,9 +157,22 @@ void TFormMnemo::Timer1Timer()
     RecolourGroups(m_feeder.Count() < 1);
     ShowValues(values);
     ShowLevels(values);
-    if (!m_live.IsLastDataOpen() || values.BKK1 <= 0)
-        return;   // the machines stand still
-    RunMachines(values);
+    ShowLink();
+    // The machines stand still without data.
+    if (m_live.IsLastDataOpen() && values.BKK1 > 0)
+        RunMachines(values);
+    emit Ticked();
+}
+
+// The banner, and the value fields marked as no measurement while no live value is
+// read: the link lost or not judged yet, or no process row.
+void TFormMnemo::ShowLink()
+{
+    m_linkBanner->SetNotice(m_live.Notice(StationClock::Now()));
+    const LiveState::Link link = m_live.LinkState();
+    const bool live = m_live.HasLastRow() && (link == LiveState::Link::Good || link == LiveState::Link::Late);
+    for (TOutField *field : std::as_const(m_valueFields))
+        field->SetLive(live);
 }
 
 TFormMnemo::Values TFormMnemo::ReadValues(bool linkLost) const

@@ -10,6 +10,7 @@
 
 class LiveState;
 class QTimer;
+class TLinkBanner;
 class TAniTrans;
 class TColumnMixer;
 class TEBM;
@@ -26,6 +27,10 @@ class TWaterMEO;
 // separator and the mixer while the plant works, and gives the element groups the
 // running or the standing colour set when the hydrocyclone starts or stops. A click on
 // the set density field or the set НС level field asks for a new set point.
+// While the link to the control server is late a yellow banner across the top says so;
+// while it is lost a red one says so with the time of the last heartbeat, and every
+// value field shows a grey dash instead of a number (so they do before the first
+// heartbeat has been read, and without a process row).
 class TFormMnemo : public QWidget
 {
     Q_OBJECT
@@ -43,6 +48,9 @@ public:
     QTimer *Timer1() const { return m_tickTimer; }
     QTimer *TimerBubble() const { return m_timerBubble; }
     bool Running() const { return m_running; }
+    TLinkBanner *LinkBanner() const { return m_linkBanner; }
+    // The value fields that show process values.
+    const QList<TOutField *> &ValueFields() const { return m_valueFields; }
     qint64 StepCounter() const { return m_feeder.Count(); }
     // The element of the layout with that Name, or nullptr.
     template <class T>
@@ -65,6 +73,8 @@ public:
 signals:
     void SetPointDensityRequested();
     void SetPointLevelRequested();
+    // A tick of Timer1 has shown the values.
+    void Ticked();
 
 public slots:
     void Timer1Timer();
@@ -87,6 +97,7 @@ private:
     void ShowValues(const Values &values);
     void ShowLevels(const Values &values);
     void RunMachines(const Values &values);
+    void ShowLink();
     template <class T>
     T *Bound(const char *name) const;
 
@@ -122,4 +133,6 @@ private:
     TGFlake *m_gFlakeREG = nullptr;
     TPump *m_pumpKS = nullptr;
     TPump *m_pumpNS = nullptr;
+    QList<TOutField *> m_valueFields;
+    TLinkBanner *m_linkBanner = nullptr;
 };

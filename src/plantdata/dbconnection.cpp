@@ -132,7 +132,8 @@ bool DbConnection::Read(const QString &statement, const QVariantList &bindings, 
 }
 
 DbConnection::WriteResult DbConnection::Write(const QString &statement, const QVariantList &bindings,
-                                              const std::function<bool()> &mayStart, int *affected, QString *error)
+                                              const std::function<bool()> &mayStart, int *affected, QString *error,
+                                              qint64 *insertId)
 {
     RowTable answer;
     if (!Read(PlantStatements::Ping(), {}, &answer, error))
@@ -142,6 +143,10 @@ DbConnection::WriteResult DbConnection::Write(const QString &statement, const QV
     QSqlQuery query(Database());
     if (Execute(query, statement, bindings)) {
         *affected = query.numRowsAffected();
+        if (insertId) {
+            const QVariant id = query.lastInsertId();
+            *insertId = id.isValid() ? id.toLongLong() : -1;
+        }
         return WriteResult::Written;
     }
     *error = query.lastError().text();

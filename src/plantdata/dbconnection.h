@@ -56,9 +56,10 @@ public:
     // Runs a changing statement at most once. The connection is proved alive first, so
     // that a dead or hung server is found out before anything is sent; `mayStart` is
     // asked right before sending, and false sends nothing. Without bindings the
-    // statement is executed directly, without preparation.
+    // statement is executed directly, without preparation. `insertId`, when given,
+    // receives the key the server gave an inserted row (-1 when none).
     WriteResult Write(const QString &statement, const QVariantList &bindings, const std::function<bool()> &mayStart,
-                      int *affected, QString *error);
+                      int *affected, QString *error, qint64 *insertId = nullptr);
 
 private:
     QSqlDatabase Database() const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/linkbanner.h"
 #include "livereading.h"
 
 #include <QDateTime>
@@ -33,6 +34,20 @@ public:
     // A value of the newest row; 0 before the first row was read.
     double Value(ProcessValue value) const { return m_reading.values[size_t(value)]; }
     QDateTime LastHeartbeat() const { return m_heartbeat; }
+    // A heartbeat with a real moment has been read (not the zero moment of an empty
+    // table).
+    bool HasHeartbeat() const;
+
+    // What a window showing live values says at `now`: nothing while the link is good
+    // or unknown, that the data is late, or that the link is lost, with the moment of the
+    // last heartbeat.
+    LinkNotice Notice(const QDateTime &now) const;
+    // The link indicator's tooltip: the link, the server and the last heartbeat with
+    // its age.
+    QString ToolTip(const QString &server, const QDateTime &now) const;
+    // "14:03:27 (8 с назад)" (with the date when it is not today's), or that none has
+    // been received.
+    QString HeartbeatText(const QDateTime &now) const;
 
 private:
     Link m_link = Link::Unknown;

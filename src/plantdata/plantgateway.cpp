@@ -258,7 +258,7 @@ void PlantGateway::SendSetPoint(SetPoint kind, double value, QObject *receiver,
                     int expected = kPending;
                     return state->compare_exchange_strong(expected, kSending);
                 },
-                &affected, &outcome.error);
+                &affected, &outcome.error, &outcome.id);
             return outcome;
         },
         report);
@@ -267,6 +267,26 @@ void PlantGateway::SendSetPoint(SetPoint kind, double value, QObject *receiver,
         if (state->compare_exchange_strong(expected, kWithdrawn))
             report({DbConnection::WriteResult::NotSent, QStringLiteral("сервер не ответил")});
     });
+}
+
+void PlantGateway::ReadSetPointRange(SetPoint kind, QObject *receiver, std::function<void(const RangeResult &)> done)
+{
+    Submit<RangeResult>(
+        *m_control, receiver,
+        [kind](DbConnection &connection) {
+            RangeResult result;
+            RowTable rows;
+            result.ok = connection.Read(PlantStatements::SetPointLimits(), {}, &rows, &result.error);
+            if (result.ok)
+                result.range = SetPointRange::From(kind, rows);
+            return result;
+        },
+        std::move(done));
+}
+
+void PlantGateway::ReadSetPointsHandled(const QList<qint64> &ids, QObject *receiver, ReadHandler done)
+{
+    Read(*m_control, PlantStatements::SetPointsHandled(ids), receiver, std::move(done));
 }
 
 void PlantGateway::TestConnection(const ConnectionParams &params, QObject *receiver,

@@ -7,6 +7,7 @@
 #include "livereading.h"
 #include "plantstatements.h"
 #include "rowtable.h"
+#include "setpointrange.h"
 #include "summarystatement.h"
 
 #include <QMetaObject>
@@ -47,6 +48,15 @@ struct WriteOutcome
 {
     DbConnection::WriteResult result = DbConnection::WriteResult::NotSent;
     QString error;
+    qint64 id = -1;   // the key of the request row written
+};
+
+// The bounds of a set point as read from the constants, or why they could not be read.
+struct RangeResult
+{
+    bool ok = false;
+    QString error;
+    SetPointRange range;
 };
 
 // The one database session of the station, the only way to the plant database. Every
@@ -103,6 +113,11 @@ public:
     // is withdrawn and reported as not sent; a request withdrawn so is never sent later.
     void SendSetPoint(SetPoint kind, double value, QObject *receiver, std::function<void(const WriteOutcome &)> done);
     static constexpr int kSetPointDeadlineMs = 10000;
+    // The bounds the constants give a set point.
+    void ReadSetPointRange(SetPoint kind, QObject *receiver, std::function<void(const RangeResult &)> done);
+    // Which of the requests with these keys the control server has taken (rows of Id
+    // and Handled).
+    void ReadSetPointsHandled(const QList<qint64> &ids, QObject *receiver, ReadHandler done);
 
     // Tries to connect with other parameters, on a connection of its own that is closed
     // again; `done` gets an empty text on success, else why it failed.

@@ -4,6 +4,8 @@
 #include "common/formatdatetime.h"
 #include "common/sqlnumber.h"
 
+#include <QStringList>
+
 namespace PlantStatements {
 
 QString PeriodCondition(const QDateTime &start, const QDateTime &end, const QString &startPicture,
@@ -60,6 +62,20 @@ QString SetPointInsert(SetPoint kind, double value)
     const QString column = kind == SetPoint::Density ? QStringLiteral("_PLSZ") : QStringLiteral("_URNSZ");
     return QStringLiteral("insert into control_vector\r\n( RecMoment, UserName, ") + column
            + QStringLiteral(" )\r\nVALUES ( Now(), USER(), ") + SqlNumber(value) + QStringLiteral(" ) ");
+}
+
+QString SetPointsHandled(const QList<qint64> &ids)
+{
+    QStringList keys;
+    for (const qint64 id : ids)
+        keys.append(QString::number(id));
+    return QStringLiteral("select Id, Handled from control_vector where Id in (") + keys.join(QLatin1Char(','))
+           + QStringLiteral(")");
+}
+
+QString SetPointLimits()
+{
+    return QStringLiteral("select ConstName, ConstVal from setup");
 }
 
 QString Constants()

@@ -4,6 +4,7 @@
 #include "common/shiftcalendar.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 // The set points the operator can ask the control server for.
@@ -39,6 +40,10 @@ QString LogRows(const Period &period);
 
 // One set-point request, stamped with the server's time and account.
 QString SetPointInsert(SetPoint kind, double value);
+// Whether the control server has taken the requests with these keys (Id, Handled).
+QString SetPointsHandled(const QList<qint64> &ids);
+// The constants that bound the set points (name, value); SetPointLimits picks them.
+QString SetPointLimits();
 
 // The plant constants, ordered by name, and their changes with bound values (name,
 // value, description; an update and a delete find the row by its name as read).

@@ -10,6 +10,11 @@ TApplication::TApplication(int &argc, char **argv)
 {
 }
 
+void TApplication::SetIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("heavymedia"));
+}
+
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     try {

@@ -12,4 +12,9 @@ class TApplication : public QApplication
 public:
     TApplication(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
+
+    // Names the program ("heavymedia"). No display name is set: the window system would
+    // append it to every window's and box's title, and each must show exactly its own
+    // (the main window the configured Caption).
+    static void SetIdentity();
 };

@@ -10,7 +10,9 @@
 #include "common/programstate.h"
 #include "common/stationclock.h"
 #include "diagram/formmnemo.h"
+#include "diagram/mnemoview.h"
 #include "formabout.h"
+#include "formerrorlog.h"
 #include "forminputnewset.h"
 #include "formmainmenu.h"
 #include "linkindicator.h"
@@ -23,6 +25,7 @@
 #include "reports/formlogview.h"
 #include "reports/formsvodtable.h"
 #include "reports/formwebprint.h"
+#include "setpointrequests.h"
 #include "shell/settings/formconfig.h"
 #include "trendreport.h"
 #include "trends/formgraphdsus.h"
@@ -62,16 +65,6 @@ QLabel *MakeClock(QWidget *parent)
     return clock;
 }
 
-// The entry as a number in the user's locale: blanks around it allowed, no thousands
-// separators, nothing that is not a finite number.
-bool ParseSetValue(const QString &text, double *value)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    *value = locale.toDouble(text.trimmed(), &ok);
-    return ok && std::isfinite(*value);
-}
 }
 
 TFormMain::TFormMain(QWidget *parent)
@@ -121,6 +114,13 @@ void TFormMain::CreateActions()
     });
     connect(m_actions.SetPLSZ, &QAction::triggered, this, [this] { RequestSetPoint(SetPoint::Density); });
     connect(m_actions.Set_URNSZ, &QAction::triggered, this, [this] { RequestSetPoint(SetPoint::Level); });
+    m_actions.ErrorLog->setEnabled(true);
+    connect(m_actions.ErrorLog, &QAction::triggered, this, [this] {
+        TFormErrorLog errorLog(this);
+        MessageBoxes::ExecModal(&errorLog);
+    });
+    // Checked, it silences the outage beep until the link is good again.
+    m_actions.MuteOutageBeep->setCheckable(true);
 }
 
 QAction *TFormMain::Action(const QString &name) const
@@ -142,7 +142,7 @@ void TFormMain::CreateMenus()
         {"Печать",
          {&A::PrintHardParams, &A::PrintLevelGraph, &A::PrintDiverGraph, &A::PrintGCWorkReg, &A::PrintSvodTable,
           nullptr, &A::ExportCsv}},
-        {"Сервис", {&A::Config, &A::BaseView}},
+        {"Сервис", {&A::Config, &A::BaseView, nullptr, &A::ErrorLog, &A::MuteOutageBeep}},
         {"Справка", {&A::About}},
     };
     for (const auto &[title, items] : menus) {
@@ -252,7 +252,7 @@ void TFormMain::CreateChildWindows()
     QAction *print = m_actions.Print;
 
     auto *mnemo = new TFormMnemo(*m_live);
-    AddChild(mnemo);
+    AddChild(new TMnemoView(mnemo));
     BindView(m_actions.Mnemo, mnemo, print);
     connect(mnemo, &TFormMnemo::SetPointDensityRequested, this, [this] { RequestSetPoint(SetPoint::Density); });
     connect(mnemo, &TFormMnemo::SetPointLevelRequested, this, [this] { RequestSetPoint(SetPoint::Level); });
@@ -323,6 +323,7 @@ void TFormMain::CreateChildWindows()
     connect(printSvod, &QAction::triggered, svodTable, &TFormSvodTable::Print);
 
     m_formInputNewSet = new TFormInputNewSet(this);
+    m_setPoints = new TSetPointRequests(*m_gateway, *m_live, m_formInputNewSet, this);
 
     auto *baseView = new TFormBaseView(*m_gateway);
     AddChild(baseView);
@@ -346,6 +347,7 @@ void TFormMain::BindExportAction()
 void TFormMain::AddTrendWindow(TFormGraphBase *window, QAction *viewAction, QAction *print, TFormWebPrint *webPrint,
                                bool layoutAfterShow)
 {
+    window->SetLive(m_live.get());
     AddChild(window);
     BindView(viewAction, window, print, [window, layoutAfterShow] {
         if (layoutAfterShow)
@@ -361,7 +363,7 @@ void TFormMain::ShowView(QWidget *view)
     QDir().mkpath(ClientConfig::ProgramFolder() + QStringLiteral("config"));
     m_activeView = view;
     for (QMdiSubWindow *child : m_mdiArea->subWindowList()) {
-        if (child->widget() == view) {
+        if (child->widget() == view || child->widget()->isAncestorOf(view)) {
             child->showMaximized();
             m_mdiArea->setActiveSubWindow(child);
             child->raise();
@@ -380,7 +382,7 @@ void TFormMain::TimerRefreshStateTimer()
     UpdateSetPointActions();
     if (!m_gateway->Connected())
         return;
-    if (m_refreshPending || m_refreshFailed)
+    if ((m_refreshPending || m_refreshFailed) && !m_actions.MuteOutageBeep->isChecked())
         MessageBoxes::Beep();
     m_live->Judge(now, m_monotonic.elapsed());
     ShowLinkState();
@@ -404,45 +406,19 @@ void TFormMain::LiveRead(const LiveReading &reading, qint64 askedAtMs)
 void TFormMain::ShowLinkState()
 {
     m_shapeLink->SetFillColor(m_live->LinkColor());
+    m_shapeLink->setToolTip(m_live->ToolTip(ClientSettings().Comp, StationClock::Now()));
+    // The outage beep may be silenced while the link is not good; it sounds again once
+    // the link has come back.
+    const bool good = m_live->LinkState() == LiveState::Link::Good && !m_refreshFailed && !m_refreshPending;
+    if (good)
+        m_actions.MuteOutageBeep->setChecked(false);
+    m_actions.MuteOutageBeep->setEnabled(!good);
 }
 
 void TFormMain::RequestSetPoint(SetPoint kind)
 {
-    if (!m_gateway->Connected() || !m_formInputNewSet)
-        return;
-    m_formInputNewSet->Prepare(kind == SetPoint::Density ? QStringLiteral("Заданная плотность суспензии:")
-                                                         : QStringLiteral("Заданный уровнь в сборнике НС:"));
-    if (MessageBoxes::ExecModal(m_formInputNewSet) != QDialog::Accepted)
-        return;
-    double value = 0;
-    if (!ParseSetValue(m_formInputNewSet->Text(), &value)) {
-        MessageBoxes::ShowError(this, QStringLiteral("Правильно вводите числа."));
-        return;
-    }
-    statusBar()->showMessage(QStringLiteral("Задание отправляется…"));
-    m_gateway->SendSetPoint(kind, value, this,
-                            [this, kind, value](const WriteOutcome &outcome) { SetPointSent(kind, value, outcome); });
-}
-
-void TFormMain::SetPointSent(SetPoint kind, double value, const WriteOutcome &outcome)
-{
-    const QString request = kind == SetPoint::Density ? QStringLiteral("плотности суспензии %1 кг/м3")
-                                                      : QStringLiteral("уровня в сборнике НС %1 %");
-    const QString what = QStringLiteral("Задание ") + request.arg(QLocale().toString(value));
-    statusBar()->clearMessage();
-    switch (outcome.result) {
-    case DbConnection::WriteResult::Written: statusBar()->showMessage(what + QStringLiteral(" записано.")); break;
-    case DbConnection::WriteResult::NotSent:
-        MessageBoxes::ShowError(this, what + QStringLiteral(" не отправлено: нет связи с MySQL сервером."));
-        break;
-    case DbConnection::WriteResult::Refused: MessageBoxes::ShowError(this, outcome.error); break;
-    case DbConnection::WriteResult::Unconfirmed:
-        MessageBoxes::ShowError(this, what
-                                          + QStringLiteral(" отправлено, но связь с MySQL сервером прервалась "
-                                                           "до ответа. Проверьте, принято ли оно, прежде чем "
-                                                           "задавать его снова."));
-        break;
-    }
+    if (m_setPoints)
+        m_setPoints->Request(kind);
 }
 
 void TFormMain::showEvent(QShowEvent *event)

@@ -28,6 +28,7 @@ class TFormWebPrint;
 class TFormInputNewSet;
 class TFormMainMenu;
 class TLinkIndicator;
+class TSetPointRequests;
 
 // The frame window of the program: menus, tool bar with the clock and the link
 // indicator, the multi-document area with every child window, the once-a-second
@@ -60,9 +61,10 @@ public:
     QMdiArea *MdiArea() const { return m_mdiArea; }
     TFormMainMenu *FormMainMenu() const { return m_formMainMenu; }
     TFormInputNewSet *FormInputNewSet() const { return m_formInputNewSet; }
+    TSetPointRequests *SetPoints() const { return m_setPoints; }
 
     // Asks for one set-point request and sends it; the operator learns whether it was
-    // written.
+    // written and whether the control server took it.
     void RequestSetPoint(SetPoint kind);
 
 signals:
@@ -85,7 +87,6 @@ private:
     void UpdateSetPointActions();
     void LiveRead(const LiveReading &reading, qint64 askedAtMs);
     void ShowLinkState();
-    void SetPointSent(SetPoint kind, double value, const WriteOutcome &outcome);
     // Binds a view action: it rebinds the print button (when `print` is given), shows
     // the view and then runs `after`.
     void BindView(QAction *viewAction, QWidget *view, QAction *print, const std::function<void()> &after = {});
@@ -118,4 +119,5 @@ private:
     TFormAbout *m_formAbout = nullptr;
     TEditRouter *m_editRouter = nullptr;
     TFormInputNewSet *m_formInputNewSet = nullptr;
+    TSetPointRequests *m_setPoints = nullptr;
 };

@@ -8,8 +8,7 @@ int main(int argc, char *argv[])
     TApplication app(argc, argv);
     if (CountRunningCopies(QCoreApplication::applicationFilePath()) >= 2)
         return 0;
-    app.setApplicationDisplayName(QStringLiteral("ТАМРЕЛ-КЕЛДОН"));
-    app.setApplicationName(QStringLiteral("heavymedia"));
+    TApplication::SetIdentity();
 
     TFormMain formMain;
     formMain.CreateChildWindows();

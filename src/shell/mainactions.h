@@ -38,4 +38,6 @@ struct TMainActions
     QAction *Config = nullptr;
     QAction *BaseView = nullptr;
     QAction *ExportCsv = nullptr;
+    QAction *ErrorLog = nullptr;
+    QAction *MuteOutageBeep = nullptr;
 };

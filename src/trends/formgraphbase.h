@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class LiveState;
 class PlantGateway;
 class RowTable;
 class QAction;
@@ -114,6 +115,9 @@ public:
     bool ActiveViewKnown() const { return m_activeViewKnown; }
     bool IsActiveView() const;
     QWidget *PointWindow() const { return m_pointWindow; }
+    // The plant's live state, whose link the point window shows (none: not shown).
+    const LiveState *Live() const { return m_live; }
+    void SetLive(const LiveState *live) { m_live = live; }
 
     // The name an export or a print's PDF proposes, e.g. "Графики_уровней_07.11.2026_сутки".
     QString ExportFileName() const;
@@ -191,6 +195,7 @@ private:
     QString FailureText(const char *method) const;
 
     PlantGateway &m_gateway;
+    const LiveState *m_live = nullptr;
     Spec m_spec;
 
     ControlAlign *m_windowAlign = nullptr;

@@ -3,9 +3,12 @@
 
 #include "common/colorvalues.h"
 #include "common/formatdatetime.h"
+#include "common/linkbanner.h"
+#include "common/stationclock.h"
 #include "elements/plant/outfield.h"
 #include "formgraphbase.h"
 #include "layoutelement.h"
+#include "plantdata/livestate.h"
 #include "trendchart/levelgraph.h"
 #include "trendtime.h"
 
@@ -31,6 +34,7 @@ TFormPoint::TFormPoint(TFormGraphBase *owner, const Spec &spec)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , m_owner(owner)
+    , m_clientSize(spec.clientSize)
 {
     setObjectName(spec.name);
     setWindowTitle(QStringLiteral("Текущая точка графика"));
@@ -60,6 +64,9 @@ TFormPoint::TFormPoint(TFormGraphBase *owner, const Spec &spec)
                        spec.butGoRight),
             &QToolButton::clicked, this, &TFormPoint::ButGoRightClick);
 
+    m_linkBanner = new TLinkBanner(this, kBannerHeight, 12);
+    m_linkBanner->setGeometry(0, 0, spec.clientSize.width(), kBannerHeight);
+
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setObjectName(QStringLiteral("Timer1"));
     m_refreshTimer->setInterval(kTimerInterval);
@@ -75,6 +82,7 @@ void TFormPoint::Timer1Timer()
         hide();
         return;
     }
+    ShowLink();
     const QList<TLevelGraph *> &charts = m_owner->Charts();
     const double t = charts.first()->GetCursorTime();
     for (const Shown &shown : std::as_const(m_fields)) {
@@ -108,4 +116,33 @@ void TFormPoint::StepCursors(int direction)
         return;
     for (TLevelGraph *chart : charts)
         chart->SetCursorTime(MsToDays(t));
+}
+
+QList<TOutField *> TFormPoint::ValueFields() const
+{
+    QList<TOutField *> fields;
+    for (const Shown &shown : m_fields)
+        fields.append(shown.field);
+    return fields;
+}
+
+// The banner takes a strip above the designed window, which moves down by its height
+// while it shows.
+void TFormPoint::ShowLink()
+{
+    const LiveState *live = m_owner->Live();
+    const LinkNotice notice = live ? live->Notice(StationClock::Now()) : LinkNotice();
+    const bool shown = notice.level != LinkNotice::Level::None;
+    if (shown != !m_linkBanner->isHidden()) {
+        const int shift = shown ? kBannerHeight : -kBannerHeight;
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child != m_linkBanner)
+                child->move(child->pos() + QPoint(0, shift));
+        }
+        setFixedSize(m_clientSize + QSize(0, shown ? kBannerHeight : 0));
+    }
+    m_linkBanner->SetNotice(notice);
+    const bool lost = live && live->LinkState() == LiveState::Link::Lost;
+    for (const Shown &field : std::as_const(m_fields))
+        field.field->SetLive(!lost);
 }

@@ -11,6 +11,7 @@
 
 class QTimer;
 class TFormGraphBase;
+class TLinkBanner;
 class TOutField;
 
 // The point window of a trend window (the process parameters' "FormHardParamsPoint",
@@ -19,7 +20,10 @@ class TOutField;
 // values of the curves of its trend window at the time cursor, each in a field framed
 // in the colour and width of its curve, with the cursor time below them and two
 // buttons that step the cursors of all the window's charts by one slot. It hides
-// itself when its trend window is no longer the main window's active view.
+// itself when its trend window is no longer the main window's active view. Like the
+// diagram it shows the link to the control server: a banner across its top while the
+// data is late or the link lost (the window grows by the banner's height), and its
+// value fields marked as not live (a grey dash) while the link is lost.
 class TFormPoint : public QWidget
 {
     Q_OBJECT
@@ -45,6 +49,9 @@ public:
     TFormPoint(TFormGraphBase *owner, const Spec &spec);
 
     TFormGraphBase *Owner() const { return m_owner; }
+    TLinkBanner *LinkBanner() const { return m_linkBanner; }
+    QList<TOutField *> ValueFields() const;
+    static constexpr int kBannerHeight = 40;
 
 public slots:
     void Timer1Timer();
@@ -54,6 +61,7 @@ public slots:
 
 private:
     void StepCursors(int direction);
+    void ShowLink();
 
     TFormGraphBase *m_owner;
     struct Shown
@@ -65,4 +73,6 @@ private:
     QList<Shown> m_fields;
     TOutField *m_outFieldDateTime;
     QTimer *m_refreshTimer;
+    QSize m_clientSize;
+    TLinkBanner *m_linkBanner;
 };

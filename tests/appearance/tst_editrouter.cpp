@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "appearance/diagramappearance.h"
 #include "appearance/editrouter.h"
+#include "appearance/fontchooser.h"
 #include "appearance/formarrowedit.h"
 #include "appearance/formeditgraph.h"
 #include "appearance/formoutfieldedit.h"
@@ -19,7 +21,6 @@
 
 #include <QColorDialog>
 #include <QDir>
-#include <QFontDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -60,6 +61,7 @@ private:
     QStringList m_opened;
     QColor m_color = Qt::magenta;
     QFont m_font;
+    int m_fontColor = 0;
 };
 
 namespace {
@@ -121,8 +123,9 @@ void tst_EditRouter::Answer(const Script &script)
             colors->setCurrentColor(m_color);
             return int(QDialog::Accepted);
         }
-        if (auto *fonts = qobject_cast<QFontDialog *>(dialog)) {
+        if (auto *fonts = qobject_cast<TFontChooser *>(dialog)) {
             fonts->setCurrentFont(m_font);
+            fonts->SetColor(m_fontColor);
             return int(QDialog::Accepted);
         }
         dialog->setResult(QDialog::Rejected);
@@ -306,14 +309,23 @@ void tst_EditRouter::captionFontIsSaved()
     router.BindElement(label, &window);
     m_font = QFont(QStringLiteral("Liberation Serif"));
     m_font.setPointSize(16);
+    m_fontColor = ColorValues::clMaroon;
     Answer({});
     QTest::mouseClick(label, Qt::LeftButton);
-    QCOMPARE(m_opened, QStringList{QStringLiteral("QFontDialog")});
+    QCOMPARE(m_opened, QStringList{QStringLiteral("TFontChooser")});
     QCOMPARE(label->GetFont()->GetSize(), 16);
+    QCOMPARE(label->GetFont()->GetColor(), ColorValues::clMaroon);
     const IniFile ini(QStringLiteral("config/FormTest.INI"));
     QCOMPARE(ini.ReadInteger(QStringLiteral("Label5"), QStringLiteral("FontSize"), 0), 16);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("Label5"), QStringLiteral("FontColor"), 0), ColorValues::clMaroon);
     QCOMPARE(ini.ReadString(QStringLiteral("Label5"), QStringLiteral("FontName"), QString()),
              QStringLiteral("Liberation Serif"));
+    // Restored with the look.
+    auto *restored = new TLabel(&window);
+    restored->setObjectName(QStringLiteral("Label5"));
+    QVERIFY(DiagramAppearance::LoadLabelFont(*restored));
+    QCOMPARE(restored->GetFont()->GetColor(), ColorValues::clMaroon);
+    QCOMPARE(restored->GetFont()->GetSize(), 16);
 }
 
 void tst_EditRouter::unbindingLeavesOtherActions()

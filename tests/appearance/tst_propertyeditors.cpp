@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "appearance/fontchooser.h"
 #include "appearance/formarrowedit.h"
 #include "appearance/formeditbarrel.h"
 #include "appearance/formeditpoligon.h"
@@ -14,7 +15,6 @@
 #include "elements/plant/pump.h"
 
 #include <QColorDialog>
-#include <QFontDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -57,6 +57,7 @@ private:
     QList<MessageRequest> m_messages;
     QColor m_chosenColor = Qt::red;
     QFont m_chosenFont;
+    int m_chosenFontColor = ColorValues::clBlack;
 };
 
 void tst_PropertyEditors::init()
@@ -89,8 +90,9 @@ int tst_PropertyEditors::Run(TFormElementEdit &editor, TElement *target,
             colors->setCurrentColor(m_chosenColor);
             return int(QDialog::Accepted);
         }
-        if (auto *fonts = qobject_cast<QFontDialog *>(dialog)) {
+        if (auto *fonts = qobject_cast<TFontChooser *>(dialog)) {
             fonts->setCurrentFont(m_chosenFont);
+            fonts->SetColor(m_chosenFontColor);
             return int(QDialog::Accepted);
         }
         dialog->setResult(kStillOpen);
@@ -262,6 +264,7 @@ void tst_PropertyEditors::outFieldFontAndColours()
     m_chosenFont = QFont(QStringLiteral("Liberation Mono"));
     m_chosenFont.setPointSize(14);
     m_chosenFont.setBold(true);
+    m_chosenFontColor = ColorValues::clTeal;
     const int result = Run(editor, &field, [&](TFormElementEdit &) {
         Click(editor, QStringLiteral("ButPenColor"));
         Click(editor, QStringLiteral("ButFont"));
@@ -277,6 +280,15 @@ void tst_PropertyEditors::outFieldFontAndColours()
     // The appearance file carries face, size and colour of a font, not its style.
     QVERIFY(!field.GetFont()->GetStyle().testFlag(ElementFont::fsBold));
     QCOMPARE(IniFile(m_file).ReadInteger(QStringLiteral("OutField_TNK"), QStringLiteral("FontSize"), 0), 14);
+    QCOMPARE(field.GetFont()->GetColor(), ColorValues::clTeal);
+    QCOMPARE(IniFile(m_file).ReadInteger(QStringLiteral("OutField_TNK"), QStringLiteral("FontColor"), 0),
+             ColorValues::clTeal);
+    // Restored with the look.
+    TOutField restored;
+    restored.setObjectName(QStringLiteral("OutField_TNK"));
+    restored.SetConfigName(m_file);
+    restored.LoadConfig(QString());
+    QCOMPARE(restored.GetFont()->GetColor(), ColorValues::clTeal);
 }
 
 void tst_PropertyEditors::lookEditors_data()

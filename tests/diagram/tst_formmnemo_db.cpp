@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "common/colorvalues.h"
+#include "common/linkbanner.h"
 #include "common/programstate.h"
 #include "diagram/formmnemo.h"
+#include "elements/core/elementfont.h"
 #include "elements/plant/anitrans.h"
 #include "elements/plant/arrow.h"
 #include "elements/plant/columnmixer.h"
@@ -15,6 +18,7 @@
 #include "paintcounter.h"
 #include "plantdata/dbconnection.h"
 #include "plantdata/livestate.h"
+#include "testclock.h"
 #include "testdatabase.h"
 
 #include <QDir>
@@ -37,6 +41,8 @@ private slots:
     void everyFieldShowsItsColumn();
     void noRowShowsZeros();
     void lostLinkShowsZerosAndStandingColours();
+    void lostLinkMarkedUntilItReturns();
+    void lateLinkSaysSo();
     void runningWithoutConveyor();
     void conveyorRunsEmpty();
     void rockBallsWithLoad();
@@ -282,6 +288,83 @@ void tst_FormMnemoDb::lostLinkShowsZerosAndStandingColours()
     // A late heartbeat is not a lost one: the same row then shows.
     Feed(row, 7);
     QCOMPARE(m_live->LinkState(), LiveState::Link::Late);
+    QCOMPARE(Out("OutField_PLS"), 1452.0);
+}
+
+// Lost: the banner across the top with the time of the last heartbeat, every value
+// field a grey dash on its own background; one tick after the link is good again the
+// numbers and no banner.
+void tst_FormMnemoDb::lostLinkMarkedUntilItReturns()
+{
+    TestClock clock(kStart.addSecs(20));
+    Row row;
+    row.PLS = 1452;
+    row.PLSZ = 1450;
+    row.URNSZ = 55;
+    Feed(row, 1);
+    QVERIFY(m_form->LinkBanner()->isHidden());
+    QCOMPARE(m_form->ValueFields().size(), 10);
+    for (TOutField *field : m_form->ValueFields())
+        QVERIFY(field->IsLive());
+    QCOMPARE(Get<TOutField>("OutField_PLSZ")->ShownText(), QStringLiteral("1450 кг/м3"));
+
+    Refresh(kStart.addSecs(20));
+    QCOMPARE(m_live->LinkState(), LiveState::Link::Lost);
+    Tick();
+    TLinkBanner *banner = m_form->LinkBanner();
+    QVERIFY(!banner->isHidden());
+    QCOMPARE(banner->text(),
+             QStringLiteral("НЕТ СВЯЗИ С СЕРВЕРОМ УПРАВЛЕНИЯ. Последний сигнал сервера: 10:00:00 (20 с назад)"));
+    QCOMPARE(banner->geometry(), QRect(0, 0, TFormMnemo::kDesignWidth, 40));
+    for (TOutField *field : m_form->ValueFields()) {
+        QVERIFY2(!field->IsLive(), qPrintable(field->objectName()));
+        QCOMPARE(field->ShownText(), TOutField::NotLiveText());
+        QCOMPARE(field->ShownColor(), ColorValues::clGray);
+    }
+    // Drawn: the banner red across the top, the field's text grey, nothing in its own
+    // colour.
+    m_form->resize(TFormMnemo::kDesignWidth, TFormMnemo::kDesignHeight);
+    const QImage picture = m_form->grab().toImage();
+    QCOMPARE(picture.pixelColor(3, 3), QColor(0xC0, 0, 0));
+    QCOMPARE(picture.pixelColor(TFormMnemo::kDesignWidth - 3, 36), QColor(0xC0, 0, 0));
+    TOutField *plsz = Get<TOutField>("OutField_PLSZ");
+    const QImage field = plsz->grab().toImage();
+    const QColor own = ToQColor(plsz->GetFont()->GetColor());
+    QVERIFY(own != ToQColor(ColorValues::clGray));
+    int grey = 0, coloured = 0;
+    for (int y = 4; y < field.height() - 4; ++y) {
+        for (int x = 4; x < field.width() - 4; ++x) {
+            const QColor c = field.pixelColor(x, y);
+            grey += c == ToQColor(ColorValues::clGray);
+            coloured += c == own;
+        }
+    }
+    QVERIFY(grey > 10);
+    QCOMPARE(coloured, 0);
+
+    Refresh(kStart.addSecs(2));   // the heartbeat is fresh again
+    Tick();
+    QVERIFY(banner->isHidden());
+    for (TOutField *field : m_form->ValueFields())
+        QVERIFY(field->IsLive());
+    QCOMPARE(plsz->ShownText(), QStringLiteral("1450 кг/м3"));
+    QCOMPARE(Out("OutField_PLS"), 1452.0);
+}
+
+void tst_FormMnemoDb::lateLinkSaysSo()
+{
+    TestClock clock(kStart.addSecs(7));
+    Row row;
+    row.PLS = 1452;
+    Feed(row, 7);
+    QCOMPARE(m_live->LinkState(), LiveState::Link::Late);
+    const LinkNotice &notice = m_form->LinkBanner()->Notice();
+    QCOMPARE(notice.level, LinkNotice::Level::Late);
+    QCOMPARE(notice.text,
+             QStringLiteral("ДАННЫЕ ЗАПАЗДЫВАЮТ. Последний сигнал сервера управления: 10:00:00 (7 с назад)"));
+    QVERIFY(!m_form->LinkBanner()->isHidden());
+    for (TOutField *field : m_form->ValueFields())
+        QVERIFY(field->IsLive());
     QCOMPARE(Out("OutField_PLS"), 1452.0);
 }
 

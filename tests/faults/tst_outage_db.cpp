@@ -252,7 +252,8 @@ private slots:
         QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector")), 0);
         station.person.Type(QStringLiteral("1510"));
         form.Action(QStringLiteral("ActionSetPLSZ"))->trigger();
-        QTRY_VERIFY(form.statusBar()->currentMessage().endsWith(QStringLiteral("записано.")));
+        QTRY_VERIFY(form.statusBar()->currentMessage().contains(QStringLiteral(" записано"))
+                    || form.statusBar()->currentMessage().endsWith(QStringLiteral("принято сервером управления.")));
         QTest::qWait(1000);
         QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector")), 1);
         QCOMPARE(Scalar(QStringLiteral("select count(*) from control_vector where _PLSZ = 1510")), 1);

@@ -227,14 +227,16 @@ private slots:
         m_dialogResult = dialogResult;
         form.Action(density ? "ActionSetPLSZ" : "ActionSet_URNSZ")->trigger();
 
-        QCOMPARE(m_messages, refused ? QStringList{"Ошибка: Правильно вводите числа."} : QStringList());
+        // The dialog opens once the range has been read.
+        QTest::qWait(300);
+        QTRY_COMPARE(m_messages, refused ? QStringList{"Ошибка: Правильно вводите числа."} : QStringList());
         if (expectedValue.isEmpty()) {
             QTest::qWait(300);
             QCOMPARE(Count("select count(*) from control_vector"), 0);
             return;
         }
         // The operator learns that it was written.
-        QTRY_VERIFY(form.statusBar()->currentMessage().endsWith(QStringLiteral("записано.")));
+        QTRY_VERIFY(form.statusBar()->currentMessage().contains(QStringLiteral(" записано")));
         QVERIFY(m_messages.isEmpty());
         QSqlQuery row(TestDatabase::Admin());
         QVERIFY(

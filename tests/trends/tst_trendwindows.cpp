@@ -2,12 +2,14 @@
 #include "common/colorvalues.h"
 #include "common/eventfifo.h"
 #include "common/inifile.h"
+#include "common/linkbanner.h"
 #include "elements/core/elementfont.h"
 #include "elements/core/elementpen.h"
 #include "elements/plant/arrow.h"
 #include "elements/plant/label.h"
 #include "elements/plant/outfield.h"
 #include "elements/plant/panel.h"
+#include "plantdata/livestate.h"
 #include "plantdata/plantgateway.h"
 #include "trends/formgraphdsus.h"
 #include "trends/formgraphhardparams.h"
@@ -50,6 +52,7 @@ private slots:
     void contextMenuOpensPointWindow();
     void pointWindowShowsValuesAtCursor();
     void pointWindowHidesWithItsView();
+    void pointWindowShowsLostLink();
     void pointWindowSteps_data();
     void pointWindowSteps();
     void dsusReadOut();
@@ -437,6 +440,68 @@ void tst_TrendWindows::pointWindowHidesWithItsView()
     window.ActiveViewChanged(&window);
     point->Timer1Timer();
     QVERIFY(!point->isVisible());
+}
+
+// While the link is lost the point window shows the banner above its fields (growing
+// by its height) and its value fields as not live; one tick after the link is good
+// again both are gone. A late link shows the banner only.
+void tst_TrendWindows::pointWindowShowsLostLink()
+{
+    ProgramFolder folder;
+    const QDateTime now(QDate(2009, 1, 7), QTime(10, 0, 30));
+    TestClock clock(now);
+    LiveState live;
+    LiveReading reading;
+    reading.heartbeatRead = true;
+    reading.heartbeat = now.addSecs(-30);
+    reading.newestRead = true;
+    reading.hasRow = true;
+    live.Apply(reading, 0);
+    live.Judge(now, 0);
+    QCOMPARE(live.LinkState(), LiveState::Link::Lost);
+
+    TFormGraphHardParams window(m_gateway);
+    window.SetLive(&live);
+    SetDayInterval(window, QStringLiteral("2009-01-07"));
+    const double t = Days(QStringLiteral("2009-01-07 10:00:00"));
+    Chart(window, QStringLiteral("LevelGraphTNK"))->AddPoint(0, t, 1234.56, false);
+    for (TLevelGraph *chart : window.Charts())
+        chart->SetCursorTime(t);
+    window.ActiveViewChanged(&window);
+    window.CmdShowSatelliteClick();
+    auto *point = static_cast<TFormPoint *>(window.PointWindow());
+    auto *tnk = point->findChild<TOutField *>(QStringLiteral("OutFieldVAL00"));
+    const QPoint designed = tnk->pos();
+    point->Timer1Timer();
+    QVERIFY(!point->LinkBanner()->isHidden());
+    QVERIFY(point->LinkBanner()->text().startsWith(QStringLiteral("НЕТ СВЯЗИ С СЕРВЕРОМ УПРАВЛЕНИЯ")));
+    QVERIFY(point->LinkBanner()->text().contains(QStringLiteral("10:00:00")));
+    QCOMPARE(point->size(), QSize(373, 163 + TFormPoint::kBannerHeight));
+    QCOMPARE(tnk->pos(), designed + QPoint(0, TFormPoint::kBannerHeight));
+    QCOMPARE(point->ValueFields().size(), 4);
+    for (TOutField *field : point->ValueFields())
+        QVERIFY(!field->IsLive());
+    QCOMPARE(tnk->ShownText(), TOutField::NotLiveText());
+    QCOMPARE(tnk->GetCaption(), QStringLiteral("1 234.6"));   // the value stays underneath
+    QVERIFY(point->findChild<TOutField *>(QStringLiteral("OutFieldDateTime"))->IsLive());
+
+    reading.heartbeat = now.addSecs(-7);
+    live.Apply(reading, 0);
+    live.Judge(now, 0);
+    point->Timer1Timer();
+    QCOMPARE(point->LinkBanner()->Notice().level, LinkNotice::Level::Late);
+    QVERIFY(point->LinkBanner()->text().startsWith(QStringLiteral("ДАННЫЕ ЗАПАЗДЫВАЮТ")));
+    for (TOutField *field : point->ValueFields())
+        QVERIFY(field->IsLive());
+
+    reading.heartbeat = now;
+    live.Apply(reading, 0);
+    live.Judge(now, 0);
+    point->Timer1Timer();
+    QVERIFY(point->LinkBanner()->isHidden());
+    QCOMPARE(point->size(), QSize(373, 163));
+    QCOMPARE(tnk->pos(), designed);
+    QCOMPARE(tnk->ShownText(), QStringLiteral("1 234.6"));
 }
 
 void tst_TrendWindows::pointWindowSteps_data()

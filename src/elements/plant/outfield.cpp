@@ -109,6 +109,30 @@ void TOutField::SetVAlign(TNordLineVAlign vAlign)
     UpdateChanges();
 }
 
+void TOutField::SetLive(bool live)
+{
+    if (m_live == live)
+        return;
+    m_live = live;
+    UpdateChanges();
+}
+
+const QString &TOutField::NotLiveText()
+{
+    static const QString dash = QStringLiteral("\u2014");
+    return dash;
+}
+
+QString TOutField::ShownText() const
+{
+    return m_live ? GetCaption() : NotLiveText();
+}
+
+int TOutField::ShownColor() const
+{
+    return m_live ? GetFont()->GetColor() : ColorValues::clGray;
+}
+
 QFont TOutField::TextFont() const
 {
     const ElementFont *font = GetFont();
@@ -165,12 +189,12 @@ void TOutField::DrawText(QPainter &painter) const
 {
     const QFont font = TextFont();
     const QFontMetrics metrics(font);
-    const QString caption = GetCaption();
+    const QString caption = ShownText();
     const QSize text(metrics.horizontalAdvance(caption), metrics.height());
     const QPoint origin = TextOrigin(size(), text, m_alpha, m_vAlign);
     painter.save();
     painter.setFont(font);
-    painter.setPen(ToQColor(GetFont()->GetColor()));
+    painter.setPen(ToQColor(ShownColor()));
     painter.translate(origin);
     painter.rotate(-(m_alpha / 10.0));
     painter.drawText(QPoint(0, metrics.ascent()), caption);

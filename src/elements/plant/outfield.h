@@ -12,7 +12,9 @@
 // A framed value box: Caption (written by OutValue through the OutFormat picture)
 // centred on the box, or anchored to its top or bottom (VAlign), turned by Alpha tenths
 // of a degree counter-clockwise about its centre, in Font (bold drawn at weight 600),
-// on a Brush background framed by Pen. Transparent draws the text alone.
+// on a Brush background framed by Pen. Transparent draws the text alone. A field marked
+// not live (SetLive(false): its value is no measurement, e.g. while the link to the
+// control server is lost) draws a grey dash in place of its caption, which it keeps.
 class TOutField : public TPanelElement
 {
     Q_OBJECT
@@ -56,6 +58,15 @@ public:
     // The font the caption is drawn with.
     QFont TextFont() const;
 
+    // Whether the field shows its caption (live) or the grey dash (not live); a run-time
+    // state, neither published nor saved.
+    bool IsLive() const { return m_live; }
+    void SetLive(bool live);
+    // The text the field draws and its colour (0x00BBGGRR).
+    QString ShownText() const;
+    int ShownColor() const;
+    static const QString &NotLiveText();
+
     bool SaveConfig() override;
     bool LoadConfig(const QString &section) override;
 
@@ -74,4 +85,5 @@ private:
     bool m_handWriting = false;
     bool m_transparent = false;
     TNordLineVAlign m_vAlign = nl_VAlignCenter;
+    bool m_live = true;
 };
