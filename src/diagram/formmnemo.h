@@ -20,12 +20,18 @@ class TPump;
 class TWaterMEO;
 
 // The live diagram of the heavy-media circuit: the pipes, vessels, machines, value
-// fields and captions of the layout "FormMnemo.json" on a black 1278 x 926 surface. Ten times a second (Timer1)
-// it takes the newest process row that the main window keeps, writes the values into
+// fields and captions of the layout "FormMnemo.json" on a black 1278 x 926 surface. Its
+// tick takes the newest process row that the main window keeps, writes the values into
 // the value fields, collectors and actuators, runs the conveyor, the magnetic
 // separator and the mixer while the plant works, and gives the element groups the
 // running or the standing colour set when the hydrocyclone starts or stops. A click on
 // the set density field or the set НС level field asks for a new set point.
+//
+// The tick runs ten times a second (Timer1) while it has something to animate on the
+// screen: the machines while the conveyor runs, the regulating tank's ripple while
+// the hydrocyclone works, and only while the diagram is in front. Otherwise Timer1
+// rests, and each change of the live state runs one tick, so that values, levels and
+// colours follow every refresh at once.
 class TFormMnemo : public QWidget
 {
     Q_OBJECT
@@ -41,7 +47,6 @@ public:
 
     QString AppearanceFile() const { return m_appearanceFile; }
     QTimer *Timer1() const { return m_tickTimer; }
-    QTimer *TimerBubble() const { return m_timerBubble; }
     bool Running() const { return m_running; }
     qint64 StepCounter() const { return m_feeder.Count(); }
     // The element of the layout with that Name, or nullptr.
@@ -68,6 +73,10 @@ signals:
 
 public slots:
     void Timer1Timer();
+    // The live state was refreshed or judged anew: a resting diagram ticks once.
+    void LiveStateChanged();
+    // Whether the diagram is the view in front; behind another view it does not animate.
+    void SetInFront(bool inFront);
     void OutField_PLSZClick();
     void OutField_NSZ_levelClick();
 
@@ -87,6 +96,7 @@ private:
     void ShowValues(const Values &values);
     void ShowLevels(const Values &values);
     void RunMachines(const Values &values);
+    void RestOrAnimate(bool animating);
     template <class T>
     T *Bound(const char *name) const;
 
@@ -94,7 +104,8 @@ private:
     QString m_appearanceFile;
     DiagramAppearance::EditBinding m_editBinding;
     QTimer *m_tickTimer;
-    QTimer *m_timerBubble;
+    bool m_resting = false;   // Timer1 stopped for want of animation, restarted by a change
+    bool m_inFront = true;
     ElementGroups m_groups;
     LookupTable m_coalSize;
     RockBallFeeder m_feeder;

@@ -255,6 +255,9 @@ void TFormMain::CreateChildWindows()
     BindView(m_actions.Mnemo, mnemo, print);
     connect(mnemo, &TFormMnemo::SetPointDensityRequested, this, [this] { RequestSetPoint(SetPoint::Density); });
     connect(mnemo, &TFormMnemo::SetPointLevelRequested, this, [this] { RequestSetPoint(SetPoint::Level); });
+    connect(this, &TFormMain::LiveRefreshed, mnemo, &TFormMnemo::LiveStateChanged);
+    connect(this, &TFormMain::LiveJudged, mnemo, &TFormMnemo::LiveStateChanged);
+    connect(this, &TFormMain::ActiveViewChanged, mnemo, [mnemo](QWidget *view) { mnemo->SetInFront(view == mnemo); });
 
     m_formMainMenu = new TFormMainMenu({
         {m_actions.Mnemo, ActionIcons::Mnemo, QStringLiteral("F2")},
@@ -369,6 +372,7 @@ void TFormMain::TimerRefreshStateTimer()
         MessageBoxes::Beep();
     m_live->Judge(now, m_monotonic.elapsed());
     ShowLinkState();
+    emit LiveJudged();
     if (m_refreshPending)
         return;
     m_refreshPending = true;

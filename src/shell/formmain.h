@@ -69,6 +69,8 @@ signals:
     void ActiveViewChanged(QWidget *view);
     // A live refresh has been answered and taken in (read or failed).
     void LiveRefreshed();
+    // The link has been judged anew at the once-a-second tick, without a new reading.
+    void LiveJudged();
 
 public slots:
     void TimerRefreshStateTimer();

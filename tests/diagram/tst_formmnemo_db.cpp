@@ -15,6 +15,7 @@
 #include "paintcounter.h"
 #include "plantdata/dbconnection.h"
 #include "plantdata/livestate.h"
+#include "shownpicture.h"
 #include "testdatabase.h"
 
 #include <QDir>
@@ -47,6 +48,7 @@ private slots:
     void forcedRecolourUntilFirstLoadedTick();
     void unchangedValuesCauseNoRepaint();
     void standingPlantRepaintsNothing();
+    void runningPlantRepaintsOnlyWhatMoves();
 
 private:
     struct Row
@@ -473,7 +475,6 @@ void tst_FormMnemoDb::standingPlantRepaintsNothing()
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     m_form->Timer1()->stop();
-    m_form->TimerBubble()->stop();
     Row row;
     row.URKS = 61;
     row.URNS = 42;
@@ -495,6 +496,55 @@ void tst_FormMnemoDb::standingPlantRepaintsNothing()
             repainted.append(elements[i]->objectName());
     }
     QCOMPARE(repainted, QStringList());
+}
+
+// While the plant runs with unchanged values, a tick repaints the conveyor, the
+// separator's drum, the mixer's lumps and the tank's rippling surface, and only what
+// lies over them; the window then shows what a full drawing of it gives.
+void tst_FormMnemoDb::runningPlantRepaintsOnlyWhatMoves()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->Timer1()->stop();
+    Row row;
+    row.URKS = 61;
+    row.URNS = 42;
+    row.PLS = 1452;
+    row.PLSZ = 1450;
+    row.DSUS = 18;
+    row.TNK1 = 287;
+    row.RAB = 1;
+    row.RN = 1;
+    row.BKK1 = 1;
+    Feed(row, 1, 12);   // lumps in the mixer
+    QList<PaintCounter *> counters;
+    const QList<QWidget *> elements = m_form->findChildren<QWidget *>();
+    for (QWidget *element : elements)
+        counters.append(new PaintCounter(element));
+    QTest::qWait(200);
+    for (PaintCounter *counter : counters)
+        counter->Settle();
+    Tick(6);
+
+    const QStringList moving = {"AniTrans1", "EBM1", "ColumnMixer1", "GFlake_REG"};
+    QRegion movingArea;
+    for (const QString &name : moving) {
+        const QWidget *element = Get<QWidget>(qPrintable(name));
+        movingArea += QRect(element->mapTo(m_form.get(), QPoint()), element->size());
+    }
+    QStringList repainted;
+    for (int i = 0; i < counters.size(); ++i) {
+        if (counters[i]->Flush() == 0)
+            continue;
+        repainted.append(elements[i]->objectName());
+        const QRect place(elements[i]->mapTo(m_form.get(), QPoint()), elements[i]->size());
+        QVERIFY2(movingArea.intersects(place), qPrintable(elements[i]->objectName()));
+    }
+    for (const QString &name : moving)
+        QVERIFY2(repainted.contains(name), qPrintable(name));
+    QVERIFY(Get<TColumnMixer>("ColumnMixer1")->BallCount() > 0);
+    QVERIFY(!Get<TColumnMixer>("ColumnMixer1")->IsDirty());   // the vessel was not drawn again
+    QCOMPARE(ShownPicture(*m_form), FullDrawing(*m_form));
 }
 
 QTEST_MAIN(tst_FormMnemoDb)
