@@ -19,7 +19,8 @@ class TOutField;
 // values of the curves of its trend window at the time cursor, each in a field framed
 // in the colour and width of its curve, with the cursor time below them and two
 // buttons that step the cursors of all the window's charts by one slot. It hides
-// itself when its trend window is no longer the main window's active view.
+// itself when its trend window is no longer the main window's active view. Its timer
+// runs only while the window is shown.
 class TFormPoint : public QWidget
 {
     Q_OBJECT
@@ -51,6 +52,10 @@ public slots:
     // One slot (a minute) back or forward, unless that leaves the charts' interval.
     void ButGoLeftClick();
     void ButGoRightClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void StepCursors(int direction);
