@@ -163,7 +163,7 @@ bool MakeDatabase(QSqlDatabase admin)
            && Exec(query, QStringLiteral("insert into %1.pu_data (RecMoment, PLS, PLSZ, URNS, URNSZ, URKS, VODA1, "
                                          "VODA2, DSUS, RAB, RN, TNK1, G_1T1, BKK1) select '2026-01-01' + interval "
                                          "seq minute, 1450 + seq mod 50, 1450, 50, 50, 60, 30, 40, 20, 1, 1, 400, "
-                                         "6.5, 1 from seq_1_to_%2")
+                                         "6.5, 1 from %1.seq_1_to_%2")
                               .arg(database)
                               .arg(kHistoryMinutes))
            && Exec(query, QStringLiteral("insert into %1.last_state (Id, RecMoment) values (1, now())").arg(database))
