@@ -19,7 +19,6 @@
 #include "stationrig.h"
 #include "verdict.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -114,8 +113,5 @@ int Measure()
 
 int main(int argc, char *argv[])
 {
-    if (ProgramSide::Wanted(argc, argv))
-        return ProgramSide::Run(argc, argv);
-    QCoreApplication app(argc, argv);
-    return Measure();
+    return ProgramSide::Main(argc, argv, Measure);
 }

@@ -7,6 +7,7 @@
 #include "shell/formmain.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
 
@@ -135,4 +136,12 @@ int ProgramSide::Run(int argc, char *argv[])
     Commands commands(formMain);
     Say("running");
     return app.exec();
+}
+
+int ProgramSide::Main(int argc, char *argv[], int (*measure)())
+{
+    if (Wanted(argc, argv))
+        return Run(argc, argv);
+    QCoreApplication app(argc, argv);
+    return measure();
 }

@@ -15,4 +15,8 @@ namespace ProgramSide {
 bool Wanted(int argc, char *argv[]);
 int Run(int argc, char *argv[]);
 
+// The entry point of a whole-program benchmark: the program side when Wanted, else
+// `measure` in a core application.
+int Main(int argc, char *argv[], int (*measure)());
+
 }   // namespace ProgramSide

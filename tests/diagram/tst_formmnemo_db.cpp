@@ -65,6 +65,10 @@ private:
     // Reads the live state as the refresh does and judges it at `now`.
     void Refresh(const QDateTime &now);
     void Tick(int ticks = 1);
+    // Plant values of a standing plant, none of them zero.
+    static Row StandingRow();
+    // Counters of the paints of each widget, from after the window's own first paints.
+    static QList<PaintCounter *> CountPaints(const QList<QWidget *> &widgets);
     template <class T>
     T *Get(const char *name) const
     {
@@ -467,6 +471,28 @@ void tst_FormMnemoDb::unchangedValuesCauseNoRepaint()
         QCOMPARE(counters[i]->Flush() > 0, watched[i] == QStringLiteral("OutField_PLS"));
 }
 
+tst_FormMnemoDb::Row tst_FormMnemoDb::StandingRow()
+{
+    Row row;
+    row.URKS = 61;
+    row.URNS = 42;
+    row.PLS = 1452;
+    row.PLSZ = 1450;
+    row.DSUS = 18;
+    return row;
+}
+
+QList<PaintCounter *> tst_FormMnemoDb::CountPaints(const QList<QWidget *> &widgets)
+{
+    QList<PaintCounter *> counters;
+    for (QWidget *widget : widgets)
+        counters.append(new PaintCounter(widget));
+    QTest::qWait(200);   // the window's own first paints are done with
+    for (PaintCounter *counter : counters)
+        counter->Settle();
+    return counters;
+}
+
 // While the plant stands the groups are coloured again at every tick; colours that are
 // already in place must not repaint anything (a graphic element's writer repaints even
 // an equal value, and a repainted see-through element repaints what lies under it).
@@ -475,20 +501,9 @@ void tst_FormMnemoDb::standingPlantRepaintsNothing()
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     m_form->Timer1()->stop();
-    Row row;
-    row.URKS = 61;
-    row.URNS = 42;
-    row.PLS = 1452;
-    row.PLSZ = 1450;
-    row.DSUS = 18;
-    Feed(row, 1, 3);
-    QList<PaintCounter *> counters;
+    Feed(StandingRow(), 1, 3);
     const QList<QWidget *> elements = m_form->findChildren<QWidget *>();
-    for (QWidget *element : elements)
-        counters.append(new PaintCounter(element));
-    QTest::qWait(200);   // the window's own first paints are done with
-    for (PaintCounter *counter : counters)
-        counter->Settle();
+    const QList<PaintCounter *> counters = CountPaints(elements);
     Tick(5);
     QStringList repainted;
     for (int i = 0; i < counters.size(); ++i) {
@@ -506,24 +521,14 @@ void tst_FormMnemoDb::runningPlantRepaintsOnlyWhatMoves()
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     m_form->Timer1()->stop();
-    Row row;
-    row.URKS = 61;
-    row.URNS = 42;
-    row.PLS = 1452;
-    row.PLSZ = 1450;
-    row.DSUS = 18;
+    Row row = StandingRow();
     row.TNK1 = 287;
     row.RAB = 1;
     row.RN = 1;
     row.BKK1 = 1;
     Feed(row, 1, 12);   // lumps in the mixer
-    QList<PaintCounter *> counters;
     const QList<QWidget *> elements = m_form->findChildren<QWidget *>();
-    for (QWidget *element : elements)
-        counters.append(new PaintCounter(element));
-    QTest::qWait(200);
-    for (PaintCounter *counter : counters)
-        counter->Settle();
+    const QList<PaintCounter *> counters = CountPaints(elements);
     Tick(6);
 
     const QStringList moving = {"AniTrans1", "EBM1", "ColumnMixer1", "GFlake_REG"};
