@@ -256,7 +256,7 @@ void TFormMain::CreateChildWindows()
     connect(mnemo, &TFormMnemo::SetPointDensityRequested, this, [this] { RequestSetPoint(SetPoint::Density); });
     connect(mnemo, &TFormMnemo::SetPointLevelRequested, this, [this] { RequestSetPoint(SetPoint::Level); });
     connect(this, &TFormMain::LiveRefreshed, mnemo, &TFormMnemo::LiveStateChanged);
-    connect(this, &TFormMain::LiveJudged, mnemo, &TFormMnemo::LiveStateChanged);
+    connect(this, &TFormMain::LinkChanged, mnemo, &TFormMnemo::LiveStateChanged);
     connect(this, &TFormMain::ActiveViewChanged, mnemo, [mnemo](QWidget *view) { mnemo->SetInFront(view == mnemo); });
 
     m_formMainMenu = new TFormMainMenu({
@@ -370,9 +370,11 @@ void TFormMain::TimerRefreshStateTimer()
         return;
     if (m_refreshPending || m_refreshFailed)
         MessageBoxes::Beep();
+    const LiveState::Link before = m_live->LinkState();
     m_live->Judge(now, m_monotonic.elapsed());
     ShowLinkState();
-    emit LiveJudged();
+    if (m_live->LinkState() != before)
+        emit LinkChanged();
     if (m_refreshPending)
         return;
     m_refreshPending = true;
