@@ -151,7 +151,10 @@ bool TColumnMixer::NextStep()
         else
             m_balls.erase(m_balls.begin() + i);
     }
-    update(before + LumpArea());
+    // One rectangle about the lumps' old and new places: the cached vessel under it is
+    // then copied in one block, where a region of many small rectangles would go
+    // through the raster engine's span-by-span path.
+    update((before + LumpArea()).boundingRect());
     return true;
 }
 

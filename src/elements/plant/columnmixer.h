@@ -104,7 +104,7 @@ public:
     // Removes the lump at the index and repaints its place; false for an index off the list.
     bool DeleteBall(int index);
     // Advances every lump by one step; lumps that pass the cone top leave the list.
-    // Repaints the places the lumps left and those they moved to.
+    // Repaints the rectangle about the places the lumps left and those they moved to.
     bool NextStep();
     int BallCount() const { return int(m_balls.size()); }
     TRockBall Ball(int index) const { return m_balls.at(index); }
