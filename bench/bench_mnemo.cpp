@@ -9,6 +9,9 @@
 //   - plant running, values unchanged: the conveyor, separator, mixer lumps and the
 //     regulating tank's ripple are drawn every tick (reported against 1 %),
 //   - every value changing at every tick (target < 10 %).
+// Beside the time, each case prints the area the tick repainted (the union of the
+// regions of the paint events of the window and its elements, in window pixels), with
+// the number of elements painted.
 // Uses the server named by HM_TEST_DB_HOST / HM_TEST_DB_PORT (bench/run starts one).
 #include "benchserver.h"
 #include "common/normalrandom.h"
@@ -19,6 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPaintEvent>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -47,6 +51,52 @@ bool Exec(QSqlQuery &query, const QString &statement)
     std::fprintf(stderr, "bench: %s\n%s\n", qPrintable(query.lastError().text()), qPrintable(statement));
     return false;
 }
+
+// Sums up, tick by tick, the part of the window that paint events covered.
+class RepaintMeter : public QObject
+{
+public:
+    explicit RepaintMeter(QWidget &window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~RepaintMeter() override { qApp->removeEventFilter(this); }
+
+    void EndTick()
+    {
+        for (const QRect &rect : m_tick)
+            m_pixels += qint64(rect.width()) * rect.height();
+        m_paints += m_tickPaints;
+        Discard();
+    }
+    void Discard()
+    {
+        m_tick = QRegion();
+        m_tickPaints = 0;
+    }
+    qint64 Pixels() const { return m_pixels; }
+    qint64 Paints() const { return m_paints; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && widget && (widget == &m_window || m_window.isAncestorOf(widget))) {
+            const QRegion region = static_cast<QPaintEvent *>(event)->region();
+            m_tick += region.translated(widget->mapTo(&m_window, QPoint()));
+            ++m_tickPaints;
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+    QRegion m_tick;
+    qint64 m_pixels = 0;
+    qint64 m_paints = 0;
+    int m_tickPaints = 0;
+};
 
 struct Plant
 {
@@ -93,26 +143,32 @@ bool WriteRow(QSqlQuery &query, DbConnection &connection, LiveState &live, int i
 
 // Runs the ticks and returns the processor seconds per tick spent in the tick and in
 // the repaint it caused; the database writes and reads between the ticks are not counted.
-double Measure(QSqlQuery &query, DbConnection &connection, LiveState &live, TFormMnemo &form, const Plant &plant)
+double Measure(QSqlQuery &query, DbConnection &connection, LiveState &live, TFormMnemo &form, const Plant &plant,
+               RepaintMeter &meter)
 {
     double spent = 0;
     for (int i = 0; i < kTicks; ++i) {
         if ((plant.changing || i == 0) && !WriteRow(query, connection, live, i, plant))
             return -1;
         QCoreApplication::processEvents();
+        meter.Discard();   // what was painted before the tick is not the tick's
         const double start = ThreadSeconds();
         form.Timer1Timer();
         QCoreApplication::processEvents();
         spent += ThreadSeconds() - start;
+        meter.EndTick();
     }
     return spent / kTicks;
 }
 
-void Print(const char *what, double seconds, double target)
+void Print(const char *what, double seconds, double target, const RepaintMeter &meter, const QWidget &form)
 {
     const double share = seconds / kPeriodSeconds * 100;
     std::printf("%s: %.1f us/tick = %.3f %% of the 100 ms period (target < %.0f %%) %s\n", what, seconds * 1e6, share,
                 target, Verdict(share < target));
+    const double pixels = double(meter.Pixels()) / kTicks;
+    std::printf("%s: repainted %.0f pixels a tick = %.2f %% of the window, %.1f element paints a tick\n", what, pixels,
+                100.0 * pixels / (form.width() * form.height()), double(meter.Paints()) / kTicks);
 }
 }
 
@@ -155,13 +211,13 @@ int main(int argc, char *argv[])
         LiveState live;
         TFormMnemo form(live);
         form.Timer1()->stop();
-        form.TimerBubble()->stop();
         form.show();
         QCoreApplication::processEvents();
-        const double seconds = ok ? Measure(query, connection, live, form, entry.plant) : -1;
+        RepaintMeter meter(form);
+        const double seconds = ok ? Measure(query, connection, live, form, entry.plant, meter) : -1;
         ok = seconds >= 0;
         if (ok)
-            Print(entry.what, seconds, entry.target);
+            Print(entry.what, seconds, entry.target, meter, form);
     }
     QSqlQuery cleanup(admin);
     Exec(cleanup, QStringLiteral("drop database if exists %1").arg(database));

@@ -42,7 +42,6 @@ TFormMnemo::TFormMnemo(const LiveState &live, QWidget *parent)
     , m_live(live)
     , m_appearanceFile(QDir::current().absoluteFilePath(QStringLiteral("config/FormMnemo.INI")))
     , m_tickTimer(new QTimer(this))
-    , m_timerBubble(new QTimer(this))
     // Coal heap size on the conveyor for the feed in t/h.
     , m_coalSize({{0, 0}, {2, 6}, {100, 15}, {101, 15}}, true)
 {
@@ -67,10 +66,6 @@ TFormMnemo::TFormMnemo(const LiveState &live, QWidget *parent)
     m_tickTimer->setInterval(kTickInterval);
     connect(m_tickTimer, &QTimer::timeout, this, &TFormMnemo::Timer1Timer);
     m_tickTimer->start();
-    // The pipes' bubbles are not animated on this window: the timer has no work.
-    m_timerBubble->setObjectName(QStringLiteral("TimerBubble"));
-    m_timerBubble->setInterval(kTickInterval);
-    m_timerBubble->start();
 }
 
 void TFormMnemo::LoadLayout()
@@ -158,9 +153,11 @@ void TFormMnemo::Timer1Timer()
     ShowValues(values);
     ShowLevels(values);
     ShowLink();
-    // The machines stand still without data.
-    if (m_live.IsLastDataOpen() && values.BKK1 > 0)
+    const bool machinesRun = m_live.IsLastDataOpen() && values.BKK1 > 0;
+    if (machinesRun)
         RunMachines(values);
+    // A banner counts the age of the last heartbeat: it keeps ticking while it shows.
+    RestOrAnimate(machinesRun || values.RAB > 0 || m_linkBanner->Notice().level != LinkNotice::Level::None);
     emit Ticked();
 }
 
@@ -173,6 +170,33 @@ void TFormMnemo::ShowLink()
     const bool live = m_live.HasLastRow() && (link == LiveState::Link::Good || link == LiveState::Link::Late);
     for (TOutField *field : std::as_const(m_valueFields))
         field->SetLive(live);
+}
+
+void TFormMnemo::LiveStateChanged()
+{
+    if (m_resting)
+        Timer1Timer();
+}
+
+void TFormMnemo::SetInFront(bool inFront)
+{
+    m_inFront = inFront;
+    if (m_inFront)
+        LiveStateChanged();
+}
+
+// Timer1 rests while the tick has nothing to animate on the screen and runs again once
+// it has; a timer stopped from outside (the tests tick by hand) stays stopped.
+void TFormMnemo::RestOrAnimate(bool animating)
+{
+    if (animating && m_inFront) {
+        if (m_resting)
+            m_tickTimer->start();
+        m_resting = false;
+    } else if (m_tickTimer->isActive()) {
+        m_tickTimer->stop();
+        m_resting = true;
+    }
 }
 
 TFormMnemo::Values TFormMnemo::ReadValues(bool linkLost) const
@@ -228,9 +252,9 @@ void TFormMnemo::RunMachines(const Values &values)
     m_conveyor->SetRk(m_coalSize.Value(values.TNK1));
     m_separator->SetBladeAngle(int(StepDown(m_separator->GetBladeAngle(), 359)));
     m_mixer->NextStep();
+    // The mixer repaints where its lumps moved; the vessel stays as it was drawn.
     if (values.RN > 0)
         m_feeder.LoadedTick(*m_mixer);
-    m_mixer->StyleChanged(nullptr);
 }
 
 void TFormMnemo::RecolourGroups(bool force)

@@ -21,8 +21,8 @@ class TPump;
 class TWaterMEO;
 
 // The live diagram of the heavy-media circuit: the pipes, vessels, machines, value
-// fields and captions of the layout "FormMnemo.json" on a black 1278 x 926 surface. Ten times a second (Timer1)
-// it takes the newest process row that the main window keeps, writes the values into
+// fields and captions of the layout "FormMnemo.json" on a black 1278 x 926 surface. Its
+// tick takes the newest process row that the main window keeps, writes the values into
 // the value fields, collectors and actuators, runs the conveyor, the magnetic
 // separator and the mixer while the plant works, and gives the element groups the
 // running or the standing colour set when the hydrocyclone starts or stops. A click on
@@ -31,6 +31,12 @@ class TWaterMEO;
 // while it is lost a red one says so with the time of the last heartbeat, and every
 // value field shows a grey dash instead of a number (so they do before the first
 // heartbeat has been read, and without a process row).
+//
+// The tick runs ten times a second (Timer1) while it has something to animate on the
+// screen: the machines while the conveyor runs, the regulating tank's ripple while
+// the hydrocyclone works, and only while the diagram is in front. Otherwise Timer1
+// rests, and each change of the live state runs one tick, so that values, levels and
+// colours follow every refresh at once.
 class TFormMnemo : public QWidget
 {
     Q_OBJECT
@@ -46,7 +52,6 @@ public:
 
     QString AppearanceFile() const { return m_appearanceFile; }
     QTimer *Timer1() const { return m_tickTimer; }
-    QTimer *TimerBubble() const { return m_timerBubble; }
     bool Running() const { return m_running; }
     TLinkBanner *LinkBanner() const { return m_linkBanner; }
     // The value fields that show process values.
@@ -78,6 +83,10 @@ signals:
 
 public slots:
     void Timer1Timer();
+    // The live state was refreshed or judged anew: a resting diagram ticks once.
+    void LiveStateChanged();
+    // Whether the diagram is the view in front; behind another view it does not animate.
+    void SetInFront(bool inFront);
     void OutField_PLSZClick();
     void OutField_NSZ_levelClick();
 
@@ -98,6 +107,7 @@ private:
     void ShowLevels(const Values &values);
     void RunMachines(const Values &values);
     void ShowLink();
+    void RestOrAnimate(bool animating);
     template <class T>
     T *Bound(const char *name) const;
 
@@ -105,7 +115,8 @@ private:
     QString m_appearanceFile;
     DiagramAppearance::EditBinding m_editBinding;
     QTimer *m_tickTimer;
-    QTimer *m_timerBubble;
+    bool m_resting = false;   // Timer1 stopped for want of animation, restarted by a change
+    bool m_inFront = true;
     ElementGroups m_groups;
     LookupTable m_coalSize;
     RockBallFeeder m_feeder;

@@ -256,6 +256,9 @@ void TFormMain::CreateChildWindows()
     BindView(m_actions.Mnemo, mnemo, print);
     connect(mnemo, &TFormMnemo::SetPointDensityRequested, this, [this] { RequestSetPoint(SetPoint::Density); });
     connect(mnemo, &TFormMnemo::SetPointLevelRequested, this, [this] { RequestSetPoint(SetPoint::Level); });
+    connect(this, &TFormMain::LiveRefreshed, mnemo, &TFormMnemo::LiveStateChanged);
+    connect(this, &TFormMain::LinkChanged, mnemo, &TFormMnemo::LiveStateChanged);
+    connect(this, &TFormMain::ActiveViewChanged, mnemo, [mnemo](QWidget *view) { mnemo->SetInFront(view == mnemo); });
 
     m_formMainMenu = new TFormMainMenu({
         {m_actions.Mnemo, ActionIcons::Mnemo, QStringLiteral("F2")},
@@ -384,8 +387,11 @@ void TFormMain::TimerRefreshStateTimer()
         return;
     if ((m_refreshPending || m_refreshFailed) && !m_actions.MuteOutageBeep->isChecked())
         MessageBoxes::Beep();
+    const LiveState::Link before = m_live->LinkState();
     m_live->Judge(now, m_monotonic.elapsed());
     ShowLinkState();
+    if (m_live->LinkState() != before)
+        emit LinkChanged();
     if (m_refreshPending)
         return;
     m_refreshPending = true;

@@ -71,6 +71,8 @@ signals:
     void ActiveViewChanged(QWidget *view);
     // A live refresh has been answered and taken in (read or failed).
     void LiveRefreshed();
+    // The once-a-second judgement of the link, without a new reading, changed the link state.
+    void LinkChanged();
 
 public slots:
     void TimerRefreshStateTimer();

@@ -71,7 +71,19 @@ TFormPoint::TFormPoint(TFormGraphBase *owner, const Spec &spec)
     m_refreshTimer->setObjectName(QStringLiteral("Timer1"));
     m_refreshTimer->setInterval(kTimerInterval);
     connect(m_refreshTimer, &QTimer::timeout, this, &TFormPoint::Timer1Timer);
+}
+
+void TFormPoint::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
     m_refreshTimer->start();
+}
+
+// A hidden point window has nothing to follow.
+void TFormPoint::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_refreshTimer->stop();
 }
 
 void TFormPoint::Timer1Timer()

@@ -23,7 +23,8 @@ class TOutField;
 // itself when its trend window is no longer the main window's active view. Like the
 // diagram it shows the link to the control server: a banner across its top while the
 // data is late or the link lost (the window grows by the banner's height), and its
-// value fields marked as not live (a grey dash) while the link is lost.
+// value fields marked as not live (a grey dash) while the link is lost. Its timer runs
+// only while the window is shown.
 class TFormPoint : public QWidget
 {
     Q_OBJECT
@@ -58,6 +59,10 @@ public slots:
     // One slot (a minute) back or forward, unless that leaves the charts' interval.
     void ButGoLeftClick();
     void ButGoRightClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void StepCursors(int direction);

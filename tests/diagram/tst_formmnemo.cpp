@@ -54,9 +54,15 @@ private slots:
     void setPointFields();
     void editModeBinding();
     void rendersRunningPlant();
+    void ticksOnlyWhileSomethingMoves_data();
+    void ticksOnlyWhileSomethingMoves();
+    void restingDiagramFollowsEveryRefresh();
 
 private:
     std::unique_ptr<TFormMnemo> NewForm();
+    // The live state after a refresh that read a row with these values and a heartbeat
+    // `heartbeatAge` seconds old.
+    void Refresh(double rab, double bkk1, double plsValue, int heartbeatAge = 0);
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<LiveState> m_live;
@@ -143,8 +149,8 @@ void tst_FormMnemo::windowAndTimers()
     QVERIFY(QDir(QStringLiteral("config")).exists());
     QCOMPARE(form->AppearanceFile(), QDir::current().absoluteFilePath(QStringLiteral("config/FormMnemo.INI")));
     QCOMPARE(form->Timer1()->interval(), 100);
-    QCOMPARE(form->TimerBubble()->interval(), 100);
-    QVERIFY(form->TimerBubble()->isActive());
+    // The pipes' bubbles are not animated here: no timer beside the tick.
+    QCOMPARE(form->findChildren<QTimer *>(), QList<QTimer *>{form->Timer1()});
 
     auto *title = form->Element<TLabel>(QStringLiteral("LabelTop"));
     QVERIFY(title);
@@ -554,6 +560,97 @@ void tst_FormMnemo::rendersRunningPlant()
     QCOMPARE(image.pixelColor(260, 740), QColor(128, 128, 128));
     QCOMPARE(image.pixelColor(588 + 60, 724 + 10), QColor(Qt::red));
     QCOMPARE(image.pixelColor(588 + 90, 724 + 10), QColor(Qt::green));
+}
+
+void tst_FormMnemo::Refresh(double rab, double bkk1, double plsValue, int heartbeatAge)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    LiveReading reading;
+    reading.heartbeatRead = true;
+    reading.heartbeat = now.addSecs(-heartbeatAge);
+    reading.newestRead = true;
+    reading.hasRow = true;
+    reading.values[size_t(ProcessValue::RAB)] = rab;
+    reading.values[size_t(ProcessValue::RN)] = bkk1;
+    reading.values[size_t(ProcessValue::BKK1)] = bkk1;
+    reading.values[size_t(ProcessValue::PLS)] = plsValue;
+    m_live->Apply(reading, 0);
+    m_live->Judge(now, 0);
+}
+
+void tst_FormMnemo::ticksOnlyWhileSomethingMoves_data()
+{
+    QTest::addColumn<double>("rab");
+    QTest::addColumn<double>("bkk1");
+    QTest::addColumn<int>("heartbeatAge");
+    QTest::addColumn<bool>("inFront");
+    QTest::addColumn<bool>("ticking");
+
+    QTest::newRow("plant standing") << 0.0 << 0.0 << 0 << true << false;
+    QTest::newRow("hydrocyclone on: the tank ripples") << 1.0 << 0.0 << 0 << true << true;
+    QTest::newRow("conveyor on: the machines run") << 1.0 << 1.0 << 0 << true << true;
+    QTest::newRow("conveyor on, hydrocyclone off") << 0.0 << 1.0 << 0 << true << true;
+    QTest::newRow("link lost: the banner counts the heartbeat's age") << 1.0 << 1.0 << 20 << true << true;
+    QTest::newRow("link lost, behind another view") << 1.0 << 1.0 << 20 << false << false;
+    QTest::newRow("behind another view") << 1.0 << 1.0 << 0 << false << false;
+}
+
+// Timer1 runs while the tick has something to animate on the screen (the machines, the
+// tank, or the banner's age of the last heartbeat), and rests otherwise; a change of the
+// live state wakes it again.
+void tst_FormMnemo::ticksOnlyWhileSomethingMoves()
+{
+    QFETCH(double, rab);
+    QFETCH(double, bkk1);
+    QFETCH(int, heartbeatAge);
+    QFETCH(bool, inFront);
+    QFETCH(bool, ticking);
+
+    TFormMnemo form(*m_live);
+    QVERIFY(form.Timer1()->isActive());
+    form.Timer1Timer();   // no row yet: nothing moves
+    QVERIFY(!form.Timer1()->isActive());
+
+    form.SetInFront(inFront);
+    Refresh(rab, bkk1, 1452, heartbeatAge);
+    form.LiveStateChanged();
+    QCOMPARE(form.Timer1()->isActive(), ticking);
+    form.Timer1Timer();
+    QCOMPARE(form.Timer1()->isActive(), ticking);
+
+    // Brought to front, a running plant or a lost link animates again; a standing plant
+    // with a good link rests.
+    form.SetInFront(true);
+    QCOMPARE(form.Timer1()->isActive(), heartbeatAge > 0 || rab > 0 || bkk1 > 0);
+}
+
+// A resting diagram shows each refresh at once; a tick stopped from outside (as the
+// tests here do) is not started again by a refresh.
+void tst_FormMnemo::restingDiagramFollowsEveryRefresh()
+{
+    TFormMnemo form(*m_live);
+    auto *density = form.Element<TOutField>(QStringLiteral("OutField_PLS"));
+    Refresh(0, 0, 1452);
+    form.LiveStateChanged();   // not resting yet: the running timer takes the row
+    form.Timer1Timer();
+    QVERIFY(!form.Timer1()->isActive());
+    QCOMPARE(density->GetOutValue(), 1452.0);
+
+    Refresh(0, 0, 1461);
+    form.LiveStateChanged();
+    QCOMPARE(density->GetOutValue(), 1461.0);
+    QVERIFY(!form.Timer1()->isActive());
+    Refresh(1, 1, 1470);
+    form.LiveStateChanged();
+    QCOMPARE(density->GetOutValue(), 1470.0);
+    QVERIFY(form.Running());
+    QVERIFY(form.Timer1()->isActive());
+
+    form.Timer1()->stop();
+    Refresh(1, 1, 1480);
+    form.LiveStateChanged();
+    QVERIFY(!form.Timer1()->isActive());
+    QCOMPARE(density->GetOutValue(), 1470.0);
 }
 
 QTEST_MAIN(tst_FormMnemo)

@@ -18,6 +18,7 @@
 #include "paintcounter.h"
 #include "plantdata/dbconnection.h"
 #include "plantdata/livestate.h"
+#include "shownpicture.h"
 #include "testclock.h"
 #include "testdatabase.h"
 
@@ -53,6 +54,7 @@ private slots:
     void forcedRecolourUntilFirstLoadedTick();
     void unchangedValuesCauseNoRepaint();
     void standingPlantRepaintsNothing();
+    void runningPlantRepaintsOnlyWhatMoves();
 
 private:
     struct Row
@@ -69,6 +71,10 @@ private:
     // Reads the live state as the refresh does and judges it at `now`.
     void Refresh(const QDateTime &now);
     void Tick(int ticks = 1);
+    // Plant values of a standing plant, none of them zero.
+    static Row StandingRow();
+    // Counters of the paints of each widget, from after the window's own first paints.
+    static QList<PaintCounter *> CountPaints(const QList<QWidget *> &widgets);
     template <class T>
     T *Get(const char *name) const
     {
@@ -548,6 +554,28 @@ void tst_FormMnemoDb::unchangedValuesCauseNoRepaint()
         QCOMPARE(counters[i]->Flush() > 0, watched[i] == QStringLiteral("OutField_PLS"));
 }
 
+tst_FormMnemoDb::Row tst_FormMnemoDb::StandingRow()
+{
+    Row row;
+    row.URKS = 61;
+    row.URNS = 42;
+    row.PLS = 1452;
+    row.PLSZ = 1450;
+    row.DSUS = 18;
+    return row;
+}
+
+QList<PaintCounter *> tst_FormMnemoDb::CountPaints(const QList<QWidget *> &widgets)
+{
+    QList<PaintCounter *> counters;
+    for (QWidget *widget : widgets)
+        counters.append(new PaintCounter(widget));
+    QTest::qWait(200);   // the window's own first paints are done with
+    for (PaintCounter *counter : counters)
+        counter->Settle();
+    return counters;
+}
+
 // While the plant stands the groups are coloured again at every tick; colours that are
 // already in place must not repaint anything (a graphic element's writer repaints even
 // an equal value, and a repainted see-through element repaints what lies under it).
@@ -556,21 +584,9 @@ void tst_FormMnemoDb::standingPlantRepaintsNothing()
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     m_form->Timer1()->stop();
-    m_form->TimerBubble()->stop();
-    Row row;
-    row.URKS = 61;
-    row.URNS = 42;
-    row.PLS = 1452;
-    row.PLSZ = 1450;
-    row.DSUS = 18;
-    Feed(row, 1, 3);
-    QList<PaintCounter *> counters;
+    Feed(StandingRow(), 1, 3);
     const QList<QWidget *> elements = m_form->findChildren<QWidget *>();
-    for (QWidget *element : elements)
-        counters.append(new PaintCounter(element));
-    QTest::qWait(200);   // the window's own first paints are done with
-    for (PaintCounter *counter : counters)
-        counter->Settle();
+    const QList<PaintCounter *> counters = CountPaints(elements);
     Tick(5);
     QStringList repainted;
     for (int i = 0; i < counters.size(); ++i) {
@@ -578,6 +594,45 @@ void tst_FormMnemoDb::standingPlantRepaintsNothing()
             repainted.append(elements[i]->objectName());
     }
     QCOMPARE(repainted, QStringList());
+}
+
+// While the plant runs with unchanged values, a tick repaints the conveyor, the
+// separator's drum, the mixer's lumps and the tank's rippling surface, and only what
+// lies over them; the window then shows what a full drawing of it gives.
+void tst_FormMnemoDb::runningPlantRepaintsOnlyWhatMoves()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->Timer1()->stop();
+    Row row = StandingRow();
+    row.TNK1 = 287;
+    row.RAB = 1;
+    row.RN = 1;
+    row.BKK1 = 1;
+    Feed(row, 1, 12);   // lumps in the mixer
+    const QList<QWidget *> elements = m_form->findChildren<QWidget *>();
+    const QList<PaintCounter *> counters = CountPaints(elements);
+    Tick(6);
+
+    const QStringList moving = {"AniTrans1", "EBM1", "ColumnMixer1", "GFlake_REG"};
+    QRegion movingArea;
+    for (const QString &name : moving) {
+        const QWidget *element = Get<QWidget>(qPrintable(name));
+        movingArea += QRect(element->mapTo(m_form.get(), QPoint()), element->size());
+    }
+    QStringList repainted;
+    for (int i = 0; i < counters.size(); ++i) {
+        if (counters[i]->Flush() == 0)
+            continue;
+        repainted.append(elements[i]->objectName());
+        const QRect place(elements[i]->mapTo(m_form.get(), QPoint()), elements[i]->size());
+        QVERIFY2(movingArea.intersects(place), qPrintable(elements[i]->objectName()));
+    }
+    for (const QString &name : moving)
+        QVERIFY2(repainted.contains(name), qPrintable(name));
+    QVERIFY(Get<TColumnMixer>("ColumnMixer1")->BallCount() > 0);
+    QVERIFY(!Get<TColumnMixer>("ColumnMixer1")->IsDirty());   // the vessel was not drawn again
+    QCOMPARE(ShownPicture(*m_form), FullDrawing(*m_form));
 }
 
 QTEST_MAIN(tst_FormMnemoDb)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
+#include "elements/plant/arrow.h"
 #include "elements/plant/columnmixer.h"
 #include "elements/plant/columnvessel.h"
 #include "elements/plant/lumpmotion.h"
+#include "paintcounter.h"
 #include "renderedelement.h"
+#include "shownpicture.h"
 
 #include <QtTest>
 
@@ -91,6 +94,8 @@ private slots:
     void lumpsThatStandStillStopAtTheCap();
     void bubbleIsRedWithAquaRim();
     void mirrorMovesTheLumps();
+    void stepRepaintsOnlyWhereLumpsMove();
+    void movingLumpsLeaveNoTrace();
 };
 
 void tst_ColumnMixer::liquidOutline_data()
@@ -311,6 +316,59 @@ void tst_ColumnMixer::mirrorMovesTheLumps()
     QCOMPARE(mirrored.pixelColor(50, 74), kAqua);
     // The side chamber is now on the right.
     QCOMPARE(mirrored.pixelColor(125 - At(10, 60).x(), At(10, 60).y()), kAqua);
+}
+
+// A step repaints the places the lumps left and reached, not the vessel: the cached
+// picture stays clean and a widget over the mixer's far corner is left alone.
+void tst_ColumnMixer::stepRepaintsOnlyWhereLumpsMove()
+{
+    QWidget host;
+    host.resize(200, 200);
+    auto *mixer = new TColumnMixer(&host);
+    MakeDiagramMixer(*mixer);
+    mixer->SetWaterLevel(80);
+    auto *corner = new QWidget(&host);
+    corner->setGeometry(0, 150, 20, 20);   // over the cone's lower left, far from the lumps
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    PaintCounter mixerPaints(mixer);
+    PaintCounter cornerPaints(corner);
+    const TRockBall lump = Lump(70, 95, 4, -6, -2);
+    QVERIFY(mixer->AddBall(&lump));
+    QCOMPARE(mixerPaints.Flush(), 1);
+    QVERIFY(!mixer->IsDirty());
+
+    mixer->NextStep();
+    QVERIFY(!mixer->IsDirty());
+    QCOMPARE(mixerPaints.Flush(), 1);
+    QCOMPARE(cornerPaints.Flush(), 0);
+    QVERIFY(mixer->LumpArea().boundingRect().width() < 20);
+}
+
+// Lumps fall, bounce and leave through the cone, repainting only their places, under a
+// pipe drawn over the mixer; after every step the window shows what a full drawing gives.
+void tst_ColumnMixer::movingLumpsLeaveNoTrace()
+{
+    QWidget host;
+    host.resize(200, 200);
+    auto *mixer = new TColumnMixer(&host);
+    MakeDiagramMixer(*mixer);
+    mixer->SetWaterLevel(80);
+    auto *pipe = new TArrow(mixer);
+    pipe->setGeometry(61, 148, 15, 37);
+    pipe->SetAngle(-90);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    for (int step = 0; step < 60; ++step) {
+        if (step % 6 == 3) {
+            const TRockBall lump = Lump(88, 96, 4, -6 - step % 4, -2);
+            mixer->AddBall(&lump);
+        }
+        mixer->NextStep();
+        const QImage shown = ShownPicture(host);
+        QCOMPARE(shown, FullDrawing(host));
+    }
+    QVERIFY(mixer->BallCount() > 0);
 }
 
 QTEST_MAIN(tst_ColumnMixer)

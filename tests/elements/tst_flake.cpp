@@ -3,7 +3,9 @@
 #include "common/messageboxes.h"
 #include "elements/plant/flake.h"
 #include "elements/plant/gflake.h"
+#include "paintcounter.h"
 #include "renderedelement.h"
+#include "shownpicture.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -54,6 +56,8 @@ private slots:
     void tankPixels_data();
     void tankPixels();
     void tankStepAloneDoesNotRepaint();
+    void tankRippleRepaintsTheSurfaceBand();
+    void tankLevelsLeaveNoTrace();
 };
 
 void tst_Flake::liquidEdgeFollowsTheSlope()
@@ -182,6 +186,50 @@ void tst_Flake::tankStepAloneDoesNotRepaint()
     tank.SetWaterLevel(41);
     // The next level shows the new step: level 41 is above a step at 30 %.
     QCOMPARE(RenderElement(&tank).pixelColor(25, 55), kAqua);
+}
+
+// The ripple of the tank's level repaints the rows about the surface, not the widget
+// placed over the tank's bottom.
+void tst_Flake::tankRippleRepaintsTheSurfaceBand()
+{
+    QWidget host;
+    host.resize(100, 100);
+    auto *tank = new TGFlake(&host);
+    MakeTank(*tank);
+    tank->SetWaterLevel(70);
+    auto *bottom = new QWidget(&host);
+    bottom->setGeometry(5, 75, 20, 10);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    PaintCounter tankPaints(tank);
+    PaintCounter bottomPaints(bottom);
+    tank->SetWaterLevel(71.3);
+    QCOMPARE(tankPaints.Flush(), 1);
+    QCOMPARE(bottomPaints.Flush(), 0);
+}
+
+// Levels rippling about 70, falling through the step to empty, rising again, and a step
+// moved in between: each change repaints only its band, or everything where the shape
+// changes, and after each the window shows what a full drawing gives.
+void tst_Flake::tankLevelsLeaveNoTrace()
+{
+    QWidget host;
+    host.resize(100, 100);
+    auto *tank = new TGFlake(&host);
+    MakeTank(*tank);
+    tank->GetPen()->SetWidth(3);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const double levels[] = {70, 71.2, 68.9, 70.4, 52, 49.5, 30, 0, 51, 69, -5, 120, 70};
+    for (const double level : levels) {
+        tank->SetWaterLevel(level);
+        const QImage shown = ShownPicture(host);
+        QCOMPARE(shown, FullDrawing(host));
+        if (level == 71.2) {   // the next level, on the same side of the step, shows it
+            tank->SetGY(40);
+            tank->SetGX(30);
+        }
+    }
 }
 
 QTEST_MAIN(tst_Flake)

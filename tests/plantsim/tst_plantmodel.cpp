@@ -60,6 +60,8 @@ private slots:
     void valuesStayInPlantRanges();
     void stopsAndStartsAFewTimesAShift();
     void standsForTheHandOver();
+    void heldPlantKeepsItsStateOverShiftChanges_data();
+    void heldPlantKeepsItsStateOverShiftChanges();
     void densityRequestReachesNextRowAndProcess();
     void levelRequestIsFollowed();
     void requestsOutsideLimitsAreRefused_data();
@@ -182,6 +184,32 @@ void tst_PlantModel::standsForTheHandOver()
         QVERIFY2(stood, qPrintable(samples[i].recMoment.toString()));
     }
     QCOMPARE(changes, 8);
+}
+
+void tst_PlantModel::heldPlantKeepsItsStateOverShiftChanges_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("rab");
+    QTest::addColumn<int>("rn");
+    QTest::addColumn<int>("bkk1");
+    QTest::newRow("running under load") << int(PlantModel::Mode::Loaded) << 1 << 1 << 1;
+    QTest::newRow("standing") << int(PlantModel::Mode::Stopped) << 0 << 0 << 0;
+}
+
+// Held, the plant keeps its state through two days of schedule and shift changes.
+void tst_PlantModel::heldPlantKeepsItsStateOverShiftChanges()
+{
+    QFETCH(int, mode);
+    QFETCH(int, rab);
+    QFETCH(int, rn);
+    QFETCH(int, bkk1);
+    PlantModel model(5);
+    model.Hold(PlantModel::Mode(mode));
+    for (const PlantSample &sample : Run(&model, kStart, 2 * 1440)) {
+        QCOMPARE(sample.rab, rab);
+        QCOMPARE(sample.rn, rn);
+        QCOMPARE(sample.bkk1, bkk1);
+    }
 }
 
 void tst_PlantModel::densityRequestReachesNextRowAndProcess()

@@ -33,28 +33,39 @@ void tst_SimulatorOptions::parse_data()
     QTest::addColumn<int>("days");
     QTest::addColumn<int>("port");
     QTest::addColumn<double>("speed");
+    QTest::addColumn<QString>("hold");
 
     const int run = int(SimulatorOptions::Outcome::Run);
     const int error = int(SimulatorOptions::Outcome::Error);
-    QTest::newRow("nothing: live on the demo port") << QStringList{} << run << true << 0 << 3307 << 1.0;
-    QTest::newRow("backfill only") << QStringList{"--backfill-days", "3"} << run << false << 3 << 3307 << 1.0;
+    QTest::newRow("nothing: live on the demo port") << QStringList{} << run << true << 0 << 3307 << 1.0 << QString();
+    QTest::newRow("backfill only") << QStringList{"--backfill-days", "3"} << run << false << 3 << 3307 << 1.0
+                                   << QString();
     QTest::newRow("backfill then live") << QStringList{"--backfill-days", "3", "--live", "--port", "4000"} << run
-                                        << true << 3 << 4000 << 1.0;
-    QTest::newRow("schema only") << QStringList{"--create-schema"} << run << false << 0 << 3307 << 1.0;
-    QTest::newRow("fast") << QStringList{"--speed", "600"} << run << true << 0 << 3307 << 600.0;
-    QTest::newRow("help") << QStringList{"--help"} << int(SimulatorOptions::Outcome::Help) << false << 0 << 0 << 0.0;
-    QTest::newRow("unknown option") << QStringList{"--fast"} << error << false << 0 << 0 << 0.0;
-    QTest::newRow("stray argument") << QStringList{"live"} << error << false << 0 << 0 << 0.0;
-    QTest::newRow("port not a number") << QStringList{"--port", "x"} << error << false << 0 << 0 << 0.0;
-    QTest::newRow("port too big") << QStringList{"--port", "70000"} << error << false << 0 << 0 << 0.0;
-    QTest::newRow("negative days") << QStringList{"--backfill-days", "-1"} << error << false << 0 << 0 << 0.0;
-    QTest::newRow("speed zero") << QStringList{"--speed", "0"} << error << false << 0 << 0 << 0.0;
-    QTest::newRow("seed not a number") << QStringList{"--seed", "abc"} << error << false << 0 << 0 << 0.0;
+                                        << true << 3 << 4000 << 1.0 << QString();
+    QTest::newRow("schema only") << QStringList{"--create-schema"} << run << false << 0 << 3307 << 1.0 << QString();
+    QTest::newRow("fast") << QStringList{"--speed", "600"} << run << true << 0 << 3307 << 600.0 << QString();
+    QTest::newRow("help") << QStringList{"--help"} << int(SimulatorOptions::Outcome::Help) << false << 0 << 0 << 0.0
+                          << QString();
+    QTest::newRow("unknown option") << QStringList{"--fast"} << error << false << 0 << 0 << 0.0 << QString();
+    QTest::newRow("stray argument") << QStringList{"live"} << error << false << 0 << 0 << 0.0 << QString();
+    QTest::newRow("port not a number") << QStringList{"--port", "x"} << error << false << 0 << 0 << 0.0 << QString();
+    QTest::newRow("port too big") << QStringList{"--port", "70000"} << error << false << 0 << 0 << 0.0 << QString();
+    QTest::newRow("negative days") << QStringList{"--backfill-days", "-1"} << error << false << 0 << 0 << 0.0
+                                   << QString();
+    QTest::newRow("speed zero") << QStringList{"--speed", "0"} << error << false << 0 << 0 << 0.0 << QString();
+    QTest::newRow("plant held running") << QStringList{"--live", "--hold", "running"} << run << true << 0 << 3307 << 1.0
+                                        << QString("running");
+    QTest::newRow("plant held standing") << QStringList{"--hold", "standing"} << run << true << 0 << 3307 << 1.0
+                                         << QString("standing");
+    QTest::newRow("hold of another state")
+        << QStringList{"--hold", "idle"} << error << false << 0 << 0 << 0.0 << QString();
+    QTest::newRow("seed not a number") << QStringList{"--seed", "abc"} << error << false << 0 << 0 << 0.0 << QString();
     QTest::newRow("backfill until a moment")
         << QStringList{"--backfill-days", "2", "--backfill-until", "2026-12-13 03:00"} << run << false << 2 << 3307
-        << 1.0;
+        << 1.0 << QString();
     QTest::newRow("backfill until no moment")
-        << QStringList{"--backfill-days", "2", "--backfill-until", "13.12.2026"} << error << false << 0 << 0 << 0.0;
+        << QStringList{"--backfill-days", "2", "--backfill-until", "13.12.2026"} << error << false << 0 << 0 << 0.0
+        << QString();
 }
 
 void tst_SimulatorOptions::parse()
@@ -65,6 +76,7 @@ void tst_SimulatorOptions::parse()
     QFETCH(int, days);
     QFETCH(int, port);
     QFETCH(double, speed);
+    QFETCH(QString, hold);
     SimulatorOptions options;
     QString message;
     arguments.prepend(QStringLiteral("plantsim"));
@@ -77,6 +89,7 @@ void tst_SimulatorOptions::parse()
     QCOMPARE(options.backfillDays, days);
     QCOMPARE(options.port, port);
     QCOMPARE(options.speed, speed);
+    QCOMPARE(options.hold, hold);
     QCOMPARE(options.host, QStringLiteral("127.0.0.1"));
     QCOMPARE(options.user, QStringLiteral("hm_control"));
     QVERIFY(!options.seed);

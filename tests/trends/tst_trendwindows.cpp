@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -420,7 +421,7 @@ void tst_TrendWindows::pointWindowShowsValuesAtCursor()
 }
 
 // Another view in front hides the point window at the next tick; coming back to the
-// trend window does not show it again.
+// trend window does not show it again. Its timer runs only while it is shown.
 void tst_TrendWindows::pointWindowHidesWithItsView()
 {
     ProgramFolder folder;
@@ -435,11 +436,16 @@ void tst_TrendWindows::pointWindowHidesWithItsView()
     window.ActiveViewChanged(&window);
     point->Timer1Timer();
     QVERIFY(point->isVisible());
+    const QTimer *timer = point->findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(timer->isActive());
     window.ActiveViewChanged(&otherView);
     QTRY_VERIFY_WITH_TIMEOUT(!point->isVisible(), 1000);   // by its own 100 ms timer
+    QVERIFY(!timer->isActive());   // a hidden point window has nothing to follow
     window.ActiveViewChanged(&window);
     point->Timer1Timer();
     QVERIFY(!point->isVisible());
+    window.CmdShowSatelliteClick();
+    QVERIFY(timer->isActive());
 }
 
 // While the link is lost the point window shows the banner above its fields (growing

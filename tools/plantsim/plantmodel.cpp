@@ -183,6 +183,10 @@ QList<PlantEvent> PlantModel::TakeEvents()
 
 void PlantModel::AdvanceSchedule(const QDateTime &moment)
 {
+    if (m_held) {
+        m_mode = *m_held;
+        return;
+    }
     const QTime time = moment.time();
     if (!m_shiftKnown || IsShiftChange(time))
         StartShift(time);

@@ -46,6 +46,8 @@ public:
     // The event log lines produced since the last call, oldest first.
     QList<PlantEvent> TakeEvents();
 
+    // Keeps the hydrocyclone in `mode` from the next minute on, whatever the schedule says.
+    void Hold(Mode mode) { m_held = mode; }
     Mode GetMode() const { return m_mode; }
     double DensitySet() const { return m_densitySet; }
     double LevelSet() const { return m_levelSet; }
@@ -67,6 +69,7 @@ private:
     QList<PlantEvent> m_events;
 
     Mode m_mode = Mode::Loaded;
+    std::optional<Mode> m_held;
     int m_modeMinutesLeft = 0;
     bool m_startingUp = false;   // running empty after a start, loading comes next
     bool m_handOver = false;     // running empty before the hand-over stop

@@ -143,6 +143,9 @@ void Simulator::StartLive(const std::optional<PlantSample> &newest)
         m_nextRow = SimClock::FloorToMinute(newest->recMoment).addSecs(60);
         Report(QStringLiteral("the newest row is ahead of the clock; the next one follows it"));
     }
+    // The history keeps the schedule; only the live run holds the plant still.
+    if (!m_options.hold.isEmpty())
+        m_model.Hold(m_options.hold == QLatin1String("running") ? PlantModel::Mode::Loaded : PlantModel::Mode::Stopped);
     m_model.Log(now, PlantMessages::ServerStarted());
     Report(QStringLiteral("live at %1x real time, first row at %2")
                .arg(m_options.speed)

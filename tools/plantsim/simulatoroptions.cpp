@@ -76,8 +76,12 @@ SimulatorOptions::Outcome SimulatorOptions::Parse(const QStringList &arguments, 
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Seed of the random plant (default: the clock)."),
                                   QStringLiteral("number"));
+    const QCommandLineOption hold(QStringLiteral("hold"),
+                                  QStringLiteral("Holds the hydrocyclone running under load or standing for the "
+                                                 "whole live run (running or standing)."),
+                                  QStringLiteral("state"));
     parser.addOptions(
-        {help, host, port, socket, user, password, createSchema, backfill, backfillUntil, live, speed, seed});
+        {help, host, port, socket, user, password, createSchema, backfill, backfillUntil, live, speed, seed, hold});
 
     if (!parser.parse(arguments)) {
         *message = parser.errorText();
@@ -125,6 +129,11 @@ SimulatorOptions::Outcome SimulatorOptions::Parse(const QStringList &arguments, 
             return Outcome::Error;
         }
         result.seed = value;
+    }
+    result.hold = parser.value(hold);
+    if (parser.isSet(hold) && result.hold != QLatin1String("running") && result.hold != QLatin1String("standing")) {
+        *message = QStringLiteral("--hold wants running or standing");
+        return Outcome::Error;
     }
     *options = result;
     return Outcome::Run;

@@ -23,6 +23,10 @@ struct SimulatorOptions
     bool live = false;   // run as the control server until stopped
     double speed = 1;    // simulated minutes per wall minute
     std::optional<quint64> seed;
+    // Holds the hydrocyclone in one state for the whole live run ("running": working
+    // under load, "standing": stopped), so that benchmarks see a fixed plant; empty
+    // lets the plant follow its schedule.
+    QString hold;
 
     // Reads arguments (the program name first). Help and Error leave the text to print in
     // *message. Live mode is on with --live, or when no other action is asked for.

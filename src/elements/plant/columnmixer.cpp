@@ -127,6 +127,7 @@ bool TColumnMixer::AddBall(const TRockBall *ball)
     if (!ball || m_balls.size() >= std::size_t(kMaxBalls))
         return false;
     m_balls.push_back(*ball);
+    update(BallCorners(Frame(), *ball).normalized().adjusted(-1, -1, 1, 1));
     return true;
 }
 
@@ -134,27 +135,47 @@ bool TColumnMixer::DeleteBall(int index)
 {
     if (index < 0 || index >= BallCount())
         return false;
+    update(BallCorners(Frame(), m_balls[size_t(index)]).normalized().adjusted(-1, -1, 1, 1));
     m_balls.erase(m_balls.begin() + index);
     return true;
 }
 
 bool TColumnMixer::NextStep()
 {
+    const QRegion before = LumpArea();
     // A lump that leaves takes its place in the list with it, so the next lump moves
     // up to the same index and is still advanced in this step.
     for (int i = 0; i < BallCount();) {
         if (m_motion.Step(m_balls[size_t(i)], m_vessel, m_waterLevel))
             ++i;
         else
-            DeleteBall(i);
+            m_balls.erase(m_balls.begin() + i);
     }
+    // One rectangle about the lumps' old and new places: the cached vessel under it is
+    // then copied in one block, where a region of many small rectangles would go
+    // through the raster engine's span-by-span path.
+    update((before + LumpArea()).boundingRect());
     return true;
+}
+
+QRegion TColumnMixer::LumpArea() const
+{
+    const PercentFrame frame = Frame();
+    QRegion area;
+    for (const TRockBall &ball : m_balls)
+        area += BallCorners(frame, ball).normalized().adjusted(-1, -1, 1, 1);
+    return area;
+}
+
+PercentFrame TColumnMixer::Frame() const
+{
+    return PercentFrame(width(), height(), m_xFlip, m_pen->GetWidth());
 }
 
 void TColumnMixer::DrawPicture(QPainter &painter) const
 {
     ElementCanvas canvas(painter);
-    const PercentFrame frame(width(), height(), m_xFlip, m_pen->GetWidth());
+    const PercentFrame frame = Frame();
     canvas.SetBrush(GetColor());
     canvas.FillRect(0, 0, width(), height());
     canvas.SetBrush(*m_backBrush);
@@ -162,7 +183,13 @@ void TColumnMixer::DrawPicture(QPainter &painter) const
     canvas.Polygon(frame.Polygon(m_vessel.BodyOutline()));
     DrawLiquid(canvas, frame);
     DrawCrossLines(canvas, frame);
-    DrawBalls(canvas, frame);
+}
+
+// The lumps move at every step: drawn over the cached vessel, which they never change.
+void TColumnMixer::DrawOverlay(QPainter &painter) const
+{
+    ElementCanvas canvas(painter);
+    DrawBalls(canvas, Frame());
 }
 
 void TColumnMixer::DrawLiquid(ElementCanvas &canvas, const PercentFrame &frame) const
@@ -204,9 +231,16 @@ void TColumnMixer::DrawBalls(ElementCanvas &canvas, const PercentFrame &frame) c
             canvas.SetBrush(ColorValues::clRed);
             break;
         }
-        const double cx = frame.SX(ball.X);
-        const double cy = frame.SY(ball.Y);
-        const double rho = std::min(width() * ball.R * 0.01, height() * ball.R * 0.01);
-        canvas.Ellipse(TruncPixel(cx - rho), TruncPixel(cy - rho), TruncPixel(cx + rho), TruncPixel(cy + rho));
+        const QRect corners = BallCorners(frame, ball);
+        canvas.Ellipse(corners.left(), corners.top(), corners.right(), corners.bottom());
     }
+}
+
+QRect TColumnMixer::BallCorners(const PercentFrame &frame, const TRockBall &ball) const
+{
+    const double cx = frame.SX(ball.X);
+    const double cy = frame.SY(ball.Y);
+    const double rho = std::min(width() * ball.R * 0.01, height() * ball.R * 0.01);
+    return QRect(QPoint(TruncPixel(cx - rho), TruncPixel(cy - rho)),
+                 QPoint(TruncPixel(cx + rho), TruncPixel(cy + rho)));
 }

@@ -8,6 +8,8 @@
 #include "lumpmotion.h"
 #include "rockball.h"
 
+#include <QRegion>
+
 #include <vector>
 
 class ElementCanvas;
@@ -17,8 +19,10 @@ class PercentFrame;
 // cone and outlet neck (BackBrush, Pen), suspension up to WaterLevel (WaterBrush), and
 // the lumps of coal (FCoalColor) and rock (RockColor) falling through it. Heights are
 // percent of the height upward from the bottom, x percent of the width (XFlip mirrors).
-// The host adds lumps with AddBall, advances them with NextStep and repaints with
-// StyleChanged; the acceleration and damping properties take effect at the next step.
+// The vessel and the suspension are the cached picture; the lumps are drawn over it at
+// every paint. The host adds lumps with AddBall and advances them with NextStep, each of
+// which repaints only where lumps left and arrived; the acceleration and damping
+// properties take effect at the next step.
 class TColumnMixer : public TPanelElement
 {
     Q_OBJECT
@@ -95,26 +99,33 @@ public:
 
     // Appends a copy of the lump; false for no lump, or when kMaxBalls lumps are in the
     // mixer already (lumps that never leave, at a speed of 0, cannot pile up without end).
-    // No repaint.
+    // Repaints the lump's place.
     bool AddBall(const TRockBall *ball);
-    // Removes the lump at the index; false for an index off the list.
+    // Removes the lump at the index and repaints its place; false for an index off the list.
     bool DeleteBall(int index);
     // Advances every lump by one step; lumps that pass the cone top leave the list.
-    // No repaint: the host calls StyleChanged afterwards.
+    // Repaints the rectangle about the places the lumps left and those they moved to.
     bool NextStep();
     int BallCount() const { return int(m_balls.size()); }
     TRockBall Ball(int index) const { return m_balls.at(index); }
 
     const ColumnVessel &Vessel() const { return m_vessel; }
 
+    // The pixels the lumps cover now.
+    QRegion LumpArea() const;
+
 protected:
     void DrawPicture(QPainter &painter) const override;
+    void DrawOverlay(QPainter &painter) const override;
 
 private:
     void SetVesselValue(double ColumnVessel::*field, double value);
     void DrawLiquid(ElementCanvas &canvas, const PercentFrame &frame) const;
     void DrawCrossLines(ElementCanvas &canvas, const PercentFrame &frame) const;
     void DrawBalls(ElementCanvas &canvas, const PercentFrame &frame) const;
+    PercentFrame Frame() const;
+    // The corners of the lump's disc, right and bottom exclusive.
+    QRect BallCorners(const PercentFrame &frame, const TRockBall &ball) const;
 
     ElementBrush *m_backBrush;
     ElementBrush *m_waterBrush;

@@ -5,9 +5,10 @@
 #include "elements/core/elementbrush.h"
 #include "elements/core/elementcanvas.h"
 #include "elements/core/elementpen.h"
-#include "percentframe.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 TGFlake::TGFlake(QWidget *parent)
     : TPanelElement(parent)
@@ -22,8 +23,43 @@ void TGFlake::SetWaterLevel(double level)
 {
     if (m_waterLevel == level)
         return;
+    const double before = m_waterLevel;
     m_waterLevel = level;
-    UpdateChanges();
+    PictureChangedIn(LevelChange(before, level));
+    m_stepMoved = false;
+}
+
+// The step shows at the next change of the level or look, not at once.
+void TGFlake::SetGX(double gx)
+{
+    m_stepMoved = m_stepMoved || m_gx != gx;
+    m_gx = gx;
+}
+
+void TGFlake::SetGY(double gy)
+{
+    m_stepMoved = m_stepMoved || m_gy != gy;
+    m_gy = gy;
+}
+
+// The surface moves between the two levels, its outline a pen width about it; a level
+// that passes the step turns the liquid from a rectangle into the L shape (or back),
+// whose sides differ down to the bottom, and a step moved since the last change shows
+// all over: then the whole picture changes.
+QRect TGFlake::LevelChange(double before, double after) const
+{
+    if (m_stepMoved || (before < m_gy) != (after < m_gy))
+        return rect();
+    const PercentFrame frame = Frame();
+    const int y1 = frame.Point(0, before).y();
+    const int y2 = frame.Point(0, after).y();
+    const int margin = std::clamp(m_pen->GetWidth(), 0, height()) + 1;
+    return QRect(0, std::min(y1, y2) - margin, width(), std::abs(y2 - y1) + 2 * margin + 1);
+}
+
+PercentFrame TGFlake::Frame() const
+{
+    return PercentFrame(width(), height(), m_xFlip, m_pen->GetWidth());
 }
 
 void TGFlake::SetWaterBrush(ElementBrush *brush)
@@ -68,7 +104,7 @@ QList<QPointF> TGFlake::LiquidOutline() const
 void TGFlake::DrawPicture(QPainter &painter) const
 {
     ElementCanvas canvas(painter);
-    const PercentFrame frame(width(), height(), m_xFlip, m_pen->GetWidth());
+    const PercentFrame frame = Frame();
     canvas.SetBrush(GetColor());
     canvas.FillRect(0, 0, width(), height());
     canvas.SetPen(*m_pen);

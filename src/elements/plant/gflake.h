@@ -4,11 +4,13 @@
 #include "elements/core/elementbrush.h"
 #include "elements/core/elementpen.h"
 #include "elements/core/panelelement.h"
+#include "percentframe.h"
 
 // L-shaped tank in section: a full-width lower part up to GY and a narrower upper part
 // from GX to the right wall (BackBrush, Pen), with the liquid up to WaterLevel
 // (WaterBrush). Percent coordinates, y upward from the bottom; XFlip mirrors. GX and GY
-// show at the next change of the level or look.
+// show at the next change of the level or look. A change of the level repaints only the
+// band between the old and the new surface.
 class TGFlake : public TPanelElement
 {
     Q_OBJECT
@@ -34,9 +36,9 @@ public:
     ElementBrush *GetBackBrush() const { return m_backBrush; }
     void SetBackBrush(ElementBrush *brush);
     double GetGX() const { return m_gx; }
-    void SetGX(double gx) { m_gx = gx; }
+    void SetGX(double gx);
     double GetGY() const { return m_gy; }
-    void SetGY(double gy) { m_gy = gy; }
+    void SetGY(double gy);
 
     // Outlines in percent, y upward from the bottom; the liquid below the step is a
     // rectangle given by two opposite corners.
@@ -47,6 +49,10 @@ protected:
     void DrawPicture(QPainter &painter) const override;
 
 private:
+    PercentFrame Frame() const;
+    // The part of the picture a change of the level from `before` to `after` redraws.
+    QRect LevelChange(double before, double after) const;
+
     double m_waterLevel = 0;
     ElementBrush *m_waterBrush;
     ElementPen *m_pen;
@@ -54,4 +60,5 @@ private:
     ElementBrush *m_backBrush;
     double m_gx = 50;
     double m_gy = 50;
+    bool m_stepMoved = false;   // GX or GY changed since the level last repainted
 };
