@@ -28,18 +28,11 @@
 #include <cstdio>
 
 namespace {
+using BenchServer::Exec;
 const char *const kDatabase = "hm_bench_export";
 constexpr int kYearMinutes = 365 * 24 * 60;
 const QDateTime kFrom(QDate(2008, 2, 1), QTime(0, 0));
 const QDateTime kTo = kFrom.addSecs(qint64(kYearMinutes) * 60 - 1);
-
-bool Exec(QSqlQuery &query, const QString &statement)
-{
-    if (query.exec(statement))
-        return true;
-    std::fprintf(stderr, "bench: %s\n%s\n", qPrintable(query.lastError().text()), qPrintable(statement));
-    return false;
-}
 
 bool Fill(QSqlQuery &query)
 {

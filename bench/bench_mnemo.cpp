@@ -32,6 +32,7 @@
 #include <ctime>
 
 namespace {
+using BenchServer::Exec;
 const char *const kDatabase = "hm_bench_mnemo";
 constexpr int kTicks = 600;
 constexpr double kPeriodSeconds = 0.1;
@@ -42,14 +43,6 @@ double ThreadSeconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-bool Exec(QSqlQuery &query, const QString &statement)
-{
-    if (query.exec(statement))
-        return true;
-    std::fprintf(stderr, "bench: %s\n%s\n", qPrintable(query.lastError().text()), qPrintable(statement));
-    return false;
 }
 
 // Sums up, tick by tick, the part of the window that paint events covered.

@@ -36,20 +36,13 @@
 #include <vector>
 
 namespace {
+using BenchServer::Exec;
 const char *const kDatabase = "hm_bench_stations";
 constexpr int kHistoryMinutes = 90 * 1440;
 constexpr int kRepeats = 200;
 constexpr int kStations = 50;
 constexpr int kStationSeconds = 30;
 const DbTimeouts kTimeouts{3, 10, 10, 10};
-
-bool Exec(QSqlQuery &query, const QString &statement)
-{
-    if (query.exec(statement))
-        return true;
-    std::fprintf(stderr, "bench: %s\n%s\n", qPrintable(query.lastError().text()), qPrintable(statement));
-    return false;
-}
 
 // The server's global status counters that tell what statements cost.
 class ServerCounters

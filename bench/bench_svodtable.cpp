@@ -22,19 +22,12 @@
 #include <vector>
 
 namespace {
+using BenchServer::Exec;
 const char *const kYear = "hm_bench_svod_year";
 const char *const kMonth = "hm_bench_svod_month";
 constexpr int kYearMinutes = 365 * 24 * 60;
 constexpr int kRuns = 15;
 const QDate kDay(2009, 1, 15);
-
-bool Exec(QSqlQuery &query, const QString &statement)
-{
-    if (query.exec(statement))
-        return true;
-    std::fprintf(stderr, "bench: %s\n%s\n", qPrintable(query.lastError().text()), qPrintable(statement));
-    return false;
-}
 
 // A year of rows ending with January 2009 (the hydrocyclone runs most of the time, under
 // load or not; the scales weigh a few tenths of a tonne a minute), and January alone.

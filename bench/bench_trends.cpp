@@ -30,18 +30,11 @@
 #include <vector>
 
 namespace {
+using BenchServer::Exec;
 const char *const kDatabase = "hm_bench_trends";
 constexpr int kDayMinutes = 24 * 60;
 constexpr int kRuns = 21;
 const QDate kDay(2009, 1, 7);
-
-bool Exec(QSqlQuery &query, const QString &statement)
-{
-    if (query.exec(statement))
-        return true;
-    std::fprintf(stderr, "bench: %s\n%s\n", qPrintable(query.lastError().text()), qPrintable(statement));
-    return false;
-}
 
 // One shift day of rows from 07:00 with values that move, so every slot holds a range.
 bool Fill(QSqlQuery &query)

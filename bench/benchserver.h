@@ -41,6 +41,15 @@ inline bool Open(const QString &name, QSqlDatabase *database, const QString &dat
     return false;
 }
 
+// Runs a statement of the benchmark's own set-up; says why on failure.
+inline bool Exec(QSqlQuery &query, const QString &statement)
+{
+    if (query.exec(statement))
+        return true;
+    std::fprintf(stderr, "bench: %s\n%s\n", qPrintable(query.lastError().text()), qPrintable(statement));
+    return false;
+}
+
 // The station's session parameters for a database on that server.
 inline ConnectionParams Params(const QString &databaseName)
 {

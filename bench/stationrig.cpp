@@ -34,13 +34,7 @@ qint64 StatusValue(const QByteArray &status, const QByteArray &name)
     return 0;
 }
 
-bool Exec(QSqlQuery &query, const QString &statement)
-{
-    if (query.exec(statement))
-        return true;
-    std::fprintf(stderr, "bench: %s\n", qPrintable(query.lastError().text()));
-    return false;
-}
+using BenchServer::Exec;
 }
 
 ProcessSample SampleProcess(qint64 pid)
