@@ -28,7 +28,12 @@
 #include <vector>
 
 namespace {
-constexpr int kRuns = 3;
+// HM_IDLE_RUNS sets another number of runs (one gives a quick look while working).
+int Runs()
+{
+    const int runs = qEnvironmentVariableIntValue("HM_IDLE_RUNS");
+    return runs > 0 ? runs : 3;
+}
 constexpr int kSettleSeconds = 50;   // the trend, log and summary windows load at 30, 37 and 45 s
 constexpr int kPhaseSettleSeconds = 5;
 constexpr int kPhaseSeconds = 20;
@@ -215,7 +220,7 @@ int Measure()
     std::printf("idle station, all windows, simulator at %.0fx with seed 1 holding the plant, %d s of settling\n",
                 StationRig::kSimulatorSpeed, kSettleSeconds);
     std::vector<std::vector<Figures>> offscreen;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < Runs(); ++run) {
         IdleRun idle(rig, nullptr);
         offscreen.push_back(idle.Measure());
         if (offscreen.back().empty())
@@ -225,7 +230,7 @@ int Measure()
     std::fflush(stdout);
 
     std::vector<std::vector<Figures>> xcb;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < Runs(); ++run) {
         XServer server;
         if (!server.Start()) {
             std::printf("X server: skipped, Xvfb could not be started (scripts/setup installs it)\n");

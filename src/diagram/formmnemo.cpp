@@ -3,7 +3,6 @@
 
 #include "common/colorvalues.h"
 #include "common/linkbanner.h"
-#include "common/stationclock.h"
 #include "common/normalrandom.h"
 #include "common/programstate.h"
 #include "elements/core/layoutloader.h"
@@ -165,7 +164,7 @@ void TFormMnemo::Timer1Timer()
 // read: the link lost or not judged yet, or no process row.
 void TFormMnemo::ShowLink()
 {
-    m_linkBanner->SetNotice(m_live.Notice(StationClock::Now()));
+    m_linkBanner->SetNotice(m_live.Notice());
     const LiveState::Link link = m_live.LinkState();
     const bool live = m_live.HasLastRow() && (link == LiveState::Link::Good || link == LiveState::Link::Late);
     for (TOutField *field : std::as_const(m_valueFields))

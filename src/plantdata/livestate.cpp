@@ -4,6 +4,7 @@
 #include "common/colorvalues.h"
 #include "common/datetimedays.h"
 #include "common/formatdatetime.h"
+#include "common/stationclock.h"
 
 #include <algorithm>
 
@@ -90,15 +91,15 @@ QString LiveState::HeartbeatText(const QDateTime &now) const
     return text;
 }
 
-LinkNotice LiveState::Notice(const QDateTime &now) const
+LinkNotice LiveState::Notice() const
 {
     switch (m_link) {
     case Link::Lost:
-        return {LinkNotice::Level::Lost,
-                QStringLiteral("НЕТ СВЯЗИ С СЕРВЕРОМ УПРАВЛЕНИЯ. Последний сигнал сервера: ") + HeartbeatText(now)};
+        return {LinkNotice::Level::Lost, QStringLiteral("НЕТ СВЯЗИ С СЕРВЕРОМ УПРАВЛЕНИЯ. Последний сигнал сервера: ")
+                                             + HeartbeatText(StationClock::Now())};
     case Link::Late:
-        return {LinkNotice::Level::Late,
-                QStringLiteral("ДАННЫЕ ЗАПАЗДЫВАЮТ. Последний сигнал сервера управления: ") + HeartbeatText(now)};
+        return {LinkNotice::Level::Late, QStringLiteral("ДАННЫЕ ЗАПАЗДЫВАЮТ. Последний сигнал сервера управления: ")
+                                             + HeartbeatText(StationClock::Now())};
     case Link::Good:
     case Link::Unknown: break;
     }

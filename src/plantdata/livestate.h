@@ -38,10 +38,11 @@ public:
     // table).
     bool HasHeartbeat() const;
 
-    // What a window showing live values says at `now`: nothing while the link is good
-    // or unknown, that the data is late, or that the link is lost, with the moment of the
-    // last heartbeat.
-    LinkNotice Notice(const QDateTime &now) const;
+    // What a window showing live values says now: nothing while the link is good or
+    // unknown, that the data is late, or that the link is lost, with the moment of the
+    // last heartbeat. The station clock is read only when there is something to say,
+    // since the diagram asks ten times a second and reading local time is not free.
+    LinkNotice Notice() const;
     // The link indicator's tooltip: the link, the server and the last heartbeat with
     // its age.
     QString ToolTip(const QString &server, const QDateTime &now) const;

@@ -4,6 +4,7 @@
 #include "actionicons.h"
 #include "appearance/editrouter.h"
 #include "clientconfig.h"
+#include "clockface.h"
 #include "common/colorvalues.h"
 #include "common/formatdatetime.h"
 #include "common/messageboxes.h"
@@ -36,7 +37,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -50,20 +50,6 @@
 
 namespace {
 const char *const kExitQuestion = "Вы действительно хотите завершить работу с программой?";
-
-QLabel *MakeClock(QWidget *parent)
-{
-    auto *clock = new QLabel(parent);
-    clock->setObjectName(QStringLiteral("LabelClock"));
-    clock->setFixedWidth(93);
-    clock->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(19);
-    font.setBold(true);
-    clock->setFont(font);
-    clock->setStyleSheet(QStringLiteral("background: black; color: %1;").arg(ToQColor(ColorValues::clLime).name()));
-    return clock;
-}
 
 }
 
@@ -200,7 +186,7 @@ void TFormMain::CreateToolBar()
     m_shapeLink = new TLinkIndicator(panelInfo);
     m_shapeLink->setObjectName(QStringLiteral("ShapeLink"));
     layout->addWidget(m_shapeLink);
-    m_labelClock = MakeClock(panelInfo);
+    m_labelClock = new TClockFace(panelInfo);
     layout->addWidget(m_labelClock);
     m_toolBarMain->addWidget(panelInfo);
 }
@@ -381,7 +367,7 @@ void TFormMain::ShowView(QWidget *view)
 void TFormMain::TimerRefreshStateTimer()
 {
     const QDateTime now = StationClock::Now();
-    m_labelClock->setText(FormatDateTime(QStringLiteral("hh:nn:ss"), now));
+    m_labelClock->SetText(FormatDateTime(QStringLiteral("hh:nn:ss"), now));
     UpdateSetPointActions();
     if (!m_gateway->Connected())
         return;

@@ -13,7 +13,7 @@
 class LiveState;
 class PlantGateway;
 class QAction;
-class QLabel;
+class TClockFace;
 class QMdiArea;
 class QMdiSubWindow;
 class QTimer;
@@ -55,7 +55,7 @@ public:
     // An action by its object name ("ActionMnemo").
     QAction *Action(const QString &name) const;
     QToolButton *ToolButtonPrint() const { return m_toolButtonPrint; }
-    QLabel *LabelClock() const { return m_labelClock; }
+    TClockFace *LabelClock() const { return m_labelClock; }
     TLinkIndicator *ShapeLink() const { return m_shapeLink; }
     QTimer *TimerRefreshState() const { return m_timerRefreshState; }
     QMdiArea *MdiArea() const { return m_mdiArea; }
@@ -113,7 +113,7 @@ private:
     QMdiArea *m_mdiArea = nullptr;
     QToolBar *m_toolBarMain = nullptr;
     QToolButton *m_toolButtonPrint = nullptr;
-    QLabel *m_labelClock = nullptr;
+    TClockFace *m_labelClock = nullptr;
     TLinkIndicator *m_shapeLink = nullptr;
     QTimer *m_timerRefreshState = nullptr;
 

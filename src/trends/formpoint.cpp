@@ -4,7 +4,6 @@
 #include "common/colorvalues.h"
 #include "common/formatdatetime.h"
 #include "common/linkbanner.h"
-#include "common/stationclock.h"
 #include "elements/plant/outfield.h"
 #include "formgraphbase.h"
 #include "layoutelement.h"
@@ -143,7 +142,7 @@ QList<TOutField *> TFormPoint::ValueFields() const
 void TFormPoint::ShowLink()
 {
     const LiveState *live = m_owner->Live();
-    const LinkNotice notice = live ? live->Notice(StationClock::Now()) : LinkNotice();
+    const LinkNotice notice = live ? live->Notice() : LinkNotice();
     const bool shown = notice.level != LinkNotice::Level::None;
     if (shown != !m_linkBanner->isHidden()) {
         const int shift = shown ? kBannerHeight : -kBannerHeight;

@@ -8,15 +8,60 @@
 #include "paintcounter.h"
 #include "renderedelement.h"
 
+#include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <limits>
 
 using namespace ColorValues;
 
 namespace {
+// An arrow that draws straight onto its surface at every paint, as a reference for the
+// picture the arrow keeps and copies.
+class DirectArrow : public TArrow
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        Draw(painter);
+    }
+};
+
+// A parent with a pattern under the arrows, so that their transparent ground shows.
+class Checkered : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        for (int y = 0; y < height(); y += 4)
+            for (int x = 0; x < width(); x += 4)
+                painter.fillRect(x, y, 4, 4, (x + y) % 8 ? QColor(40, 90, 160) : QColor(230, 200, 40));
+    }
+};
+
+QImage ShownArrow(TArrow *arrow, const std::function<void(TArrow &)> &change)
+{
+    Checkered host;
+    host.resize(120, 90);
+    arrow->setParent(&host);
+    arrow->setGeometry(10, 10, 90, 60);
+    arrow->SetBubbleColor(clWhite);
+    arrow->GetBubbleList()->SetLines({"4", "30"});
+    host.show();
+    if (!QTest::qWaitForWindowExposed(&host))
+        return {};
+    host.grab();   // painted once before the change, as on the diagram
+    change(*arrow);
+    const QImage shown = host.grab().toImage();
+    arrow->setParent(nullptr);
+    return shown;
+}
+
 bool HasColor(const QImage &image, const QColor &color)
 {
     for (int y = 0; y < image.height(); ++y)
@@ -40,6 +85,8 @@ private slots:
     void zeroLengthShaftDrawsNoBubbles();
     void negativeEdgeLengthBecomesZeroAtPaint();
     void equalWritesDoNotRepaint();
+    void copiedPictureIsTheDrawing_data();
+    void copiedPictureIsTheDrawing();
     void drawsBubbles();
     void movingBubblesLeaveTextBesideThePipeAlone();
     void movingBubblesLeaveNoTrace();
@@ -172,6 +219,37 @@ void tst_Arrow::equalWritesDoNotRepaint()
 
     arrow->SetColor(clBlue);
     QCOMPARE(paints.Flush(), 1);
+}
+
+void tst_Arrow::copiedPictureIsTheDrawing_data()
+{
+    QTest::addColumn<std::function<void(TArrow &)>>("change");
+    QTest::newRow("unchanged") << std::function<void(TArrow &)>([](TArrow &) {});
+    QTest::newRow("colour") << std::function<void(TArrow &)>([](TArrow &a) { a.SetColor(clLime); });
+    QTest::newRow("angle") << std::function<void(TArrow &)>([](TArrow &a) { a.SetAngle(-35); });
+    QTest::newRow("width") << std::function<void(TArrow &)>([](TArrow &a) { a.SetArrowWidth(7); });
+    QTest::newRow("head") << std::function<void(TArrow &)>([](TArrow &a) {
+        a.SetEdgeLength(15);
+        a.SetEdgeAngle(90);
+    });
+    QTest::newRow("bubbles moved") << std::function<void(TArrow &)>([](TArrow &a) { a.BubbleStep(); });
+    QTest::newRow("bubble colour") << std::function<void(TArrow &)>([](TArrow &a) {
+        a.SetBubbleColor(clFuchsia);
+        a.update();
+    });
+    QTest::newRow("resized") << std::function<void(TArrow &)>([](TArrow &a) { a.resize(40, 70); });
+}
+
+// The arrow keeps its drawing and copies it at each paint: over a patterned parent, and
+// after any change of what it draws, the window shows what drawing it there gives.
+void tst_Arrow::copiedPictureIsTheDrawing()
+{
+    QFETCH(std::function<void(TArrow &)>, change);
+    TArrow kept;
+    DirectArrow direct;
+    const QImage shown = ShownArrow(&kept, change);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, ShownArrow(&direct, change));
 }
 
 void tst_Arrow::drawsBubbles()

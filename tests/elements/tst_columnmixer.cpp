@@ -342,7 +342,7 @@ void tst_ColumnMixer::stepRepaintsOnlyWhereLumpsMove()
     QVERIFY(!mixer->IsDirty());
     QCOMPARE(mixerPaints.Flush(), 1);
     QCOMPARE(cornerPaints.Flush(), 0);
-    QVERIFY(mixer->LumpArea().boundingRect().width() < 20);
+    QVERIFY(mixer->LumpArea().width() < 20);
 }
 
 // Lumps fall, bounce and leave through the cone, repainting only their places, under a

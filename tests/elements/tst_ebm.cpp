@@ -39,6 +39,7 @@ private slots:
     void bladesStartPointingRight();
     void bladeAngleMarksDirtyOnlyOnChange();
     void turningDrumLeavesTheCaptionAlone();
+    void turningThroughACircleLeavesNoTrace();
     void mirrorMovesTheDrumCentreOnly();
     void twoStatorLinesLeaveTheDrumAlone();
     void defaultElementShowsItsStator();
@@ -106,6 +107,30 @@ void tst_EBM::turningDrumLeavesTheCaptionAlone()
     MakeDiagramInstance(reference);
     reference.SetBladeAngle(10);
     QCOMPARE(ebm->grab().toImage(), RenderElement(&reference));
+}
+
+// The drum is redrawn alone at each step, a wide rotor pen and a flipped stator
+// included; after every step the picture is the one drawn from scratch.
+void tst_EBM::turningThroughACircleLeavesNoTrace()
+{
+    QWidget host;
+    host.resize(200, 200);
+    auto *ebm = new TEBM(&host);
+    MakeDiagramInstance(*ebm);
+    ebm->GetRotorPen()->SetWidth(5);
+    ebm->SetXFlip(true);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    for (int angle = 359; angle >= 0; angle -= 13) {
+        ebm->SetBladeAngle(angle);
+        QCoreApplication::processEvents();
+        TEBM reference;
+        MakeDiagramInstance(reference);
+        reference.GetRotorPen()->SetWidth(5);
+        reference.SetXFlip(true);
+        reference.SetBladeAngle(angle);
+        QCOMPARE(ebm->grab().toImage(), RenderElement(&reference));
+    }
 }
 
 void tst_EBM::mirrorMovesTheDrumCentreOnly()

@@ -8,6 +8,7 @@
 #include "common/colorvalues.h"
 #include "faulttesting.h"
 #include "reports/reportgrid.h"
+#include "shell/clockface.h"
 #include "shell/linkindicator.h"
 
 #include <QAction>
@@ -360,7 +361,7 @@ private slots:
         QCOMPARE(MessageBoxes::BeepCount(), beeps);
         QVERIFY(LinkIs(form, ColorValues::clSilver));
         QVERIFY(!form.Action(QStringLiteral("ActionSetPLSZ"))->isEnabled());
-        QVERIFY(!form.LabelClock()->text().isEmpty());
+        QVERIFY(!form.LabelClock()->Text().isEmpty());
         QCOMPARE(ShownDensity(form), 0.0);
         QVERIFY(watch.LongestGap() < kLongestGapMs);
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "common/stationclock.h"
 #include "plantdata/livestate.h"
 
 #include <QtTest>
@@ -15,6 +16,7 @@ private slots:
     void link();
     void unknownUntilTheFirstHeartbeat();
     void failedStepsKeepWhatWasRead();
+    void noticeReadsTheClockOnlyWhenItSaysSomething();
 };
 
 namespace {
@@ -96,6 +98,37 @@ void tst_LiveState::failedStepsKeepWhatWasRead()
     QCOMPARE(live.LastHeartbeat(), kNow.addSecs(1));
     live.Judge(kNow.addSecs(3), 12500);
     QCOMPARE(live.LinkState(), LiveState::Link::Lost);
+}
+
+// The diagram asks for the notice ten times a second: a good link answers without
+// reading the station's clock; a late or lost one names the heartbeat and its age.
+void tst_LiveState::noticeReadsTheClockOnlyWhenItSaysSomething()
+{
+    int clockReads = 0;
+    QDateTime now = kNow;
+    StationClock::Set([&] {
+        ++clockReads;
+        return now;
+    });
+    LiveState live;
+    live.Apply(Heartbeat(kNow.addSecs(-2)), 0);
+    live.Judge(kNow, 0);
+    QCOMPARE(live.LinkState(), LiveState::Link::Good);
+    QCOMPARE(live.Notice().level, LinkNotice::Level::None);
+    QCOMPARE(clockReads, 0);
+
+    now = kNow.addSecs(7);
+    live.Judge(now, 7000);
+    QCOMPARE(live.Notice().level, LinkNotice::Level::Late);
+    QCOMPARE(live.Notice().text,
+             QStringLiteral("ДАННЫЕ ЗАПАЗДЫВАЮТ. Последний сигнал сервера управления: 02:59:58 (9 с назад)"));
+    QVERIFY(clockReads > 0);
+
+    now = kNow.addSecs(40);
+    live.Judge(now, 40000);
+    QCOMPARE(live.Notice().level, LinkNotice::Level::Lost);
+    QVERIFY(live.Notice().text.endsWith(QStringLiteral("02:59:58 (42 с назад)")));
+    StationClock::Reset();
 }
 
 QTEST_APPLESS_MAIN(tst_LiveState)

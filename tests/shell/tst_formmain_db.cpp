@@ -5,6 +5,7 @@
 #include "plantdata/livestate.h"
 #include "plantdata/plantgateway.h"
 #include "shell/clientconfig.h"
+#include "shell/clockface.h"
 #include "shell/forminputnewset.h"
 #include "shell/formmain.h"
 #include "shell/linkindicator.h"
@@ -165,7 +166,7 @@ private slots:
         Refresh(form);
         QCOMPARE(form.ShapeLink()->GetFillColor(), colour);
         QCOMPARE(MessageBoxes::BeepCount(), beeps);
-        QCOMPARE(form.LabelClock()->text().size(), 8);
+        QCOMPARE(form.LabelClock()->Text().size(), 8);
     }
 
     void newestRowIsTheFirstOfTheGreatestMoment()
@@ -261,7 +262,7 @@ private slots:
         form.TimerRefreshStateTimer();
         QCOMPARE(form.ShapeLink()->GetFillColor(), ColorValues::clSilver);
         QCOMPARE(MessageBoxes::BeepCount(), beeps);
-        QVERIFY(!form.LabelClock()->text().isEmpty());
+        QVERIFY(!form.LabelClock()->Text().isEmpty());
         m_typed = "1500";
         form.RequestSetPoint(SetPoint::Density);
         QTest::qWait(2500);   // a retry of the session fails too, and says nothing

@@ -40,13 +40,23 @@ void TPanelElement::SetFont(ElementFont *font)
 void TPanelElement::StyleChanged(QObject *)
 {
     m_dirty = true;
+    m_changedPart = QRect();
     update();
 }
 
 void TPanelElement::PictureChangedIn(const QRect &area)
 {
+    const QRect part = area & rect();
+    if (part.isEmpty())
+        return;
+    // A picture already dirty as a whole stays so; parts changed one after another
+    // before the next paint are redrawn together.
+    if (!m_dirty)
+        m_changedPart = part;
+    else if (!m_changedPart.isEmpty())
+        m_changedPart |= part;
     m_dirty = true;
-    update(area);
+    update(part);
 }
 
 void TPanelElement::DrawOverlay(QPainter &) const
@@ -72,6 +82,7 @@ void TPanelElement::paintEvent(QPaintEvent *)
         // picture is drawn on every paint.
         DrawPicture(surface);
         m_dirty = false;
+        m_changedPart = QRect();
     } else {
         PaintCached(surface);
     }
@@ -88,11 +99,15 @@ void TPanelElement::PaintCached(QPainter &surface)
         m_cache = QPixmap(pixels);
         m_cache.setDevicePixelRatio(ratio);
         m_dirty = true;
+        m_changedPart = QRect();
     }
     if (m_dirty) {
         QPainter painter(&m_cache);
+        if (!m_changedPart.isEmpty())
+            painter.setClipRect(m_changedPart);
         DrawPicture(painter);
         m_dirty = false;
+        m_changedPart = QRect();
     }
     surface.drawPixmap(0, 0, m_cache);
 }

@@ -187,11 +187,30 @@ bool TArrow::LoadConfig(const QString &section)
     return true;
 }
 
-void TArrow::paintEvent(QPaintEvent *event)
+TArrow::PictureKey TArrow::CurrentPictureKey() const
+{
+    return {size(),       devicePixelRatioF(), m_angle,     m_color,     m_arrowWidth, m_edgeLength,
+            m_edgeAngle, m_bubbleColor,       m_bubbleLen, m_bubbleList->GetLines()};
+}
+
+// The arrow is drawn without antialiasing, in opaque colours: its picture on a
+// transparent ground copied over the parent gives the same pixels as drawing it there.
+void TArrow::paintEvent(QPaintEvent *)
 {
     if (m_edgeLength < 0)
         m_edgeLength = 0;
-    TGraphicElement::paintEvent(event);
+    const PictureKey key = CurrentPictureKey();
+    if (m_picture.isNull() || !(key == m_pictureKey)) {
+        m_pictureKey = key;
+        m_picture = QPixmap(key.size * key.ratio);
+        if (m_picture.isNull())
+            return;
+        m_picture.setDevicePixelRatio(key.ratio);
+        m_picture.fill(Qt::transparent);
+        QPainter painter(&m_picture);
+        Draw(painter);
+    }
+    QPainter(this).drawPixmap(0, 0, m_picture);
 }
 
 void TArrow::Draw(QPainter &painter) const

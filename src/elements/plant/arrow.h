@@ -4,8 +4,10 @@
 #include "elements/core/elementstrings.h"
 #include "elements/core/graphicelement.h"
 
+#include <QPixmap>
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 
 class ElementCanvas;
 
@@ -87,6 +89,25 @@ protected:
     void Draw(QPainter &painter) const override;
 
 private:
+    // Everything the drawing depends on: while it stays the same, a paint copies the
+    // picture drawn before (an arrow over moving equipment is repainted ten times a
+    // second, and stroking a wide line costs more than copying it).
+    struct PictureKey
+    {
+        QSize size;
+        qreal ratio = 0;
+        double angle = 0;
+        int color = 0;
+        int arrowWidth = 0;
+        int edgeLength = 0;
+        int edgeAngle = 0;
+        int bubbleColor = 0;
+        int bubbleLen = 0;
+        QStringList bubbles;
+        bool operator==(const PictureKey &) const = default;
+    };
+    PictureKey CurrentPictureKey() const;
+
     void DrawShaft(ElementCanvas &canvas, const Shape &shape) const;
     void PaintBuuble(ElementCanvas &canvas, const Shape &shape) const;
     void DrawHead(ElementCanvas &canvas, const Shape &shape) const;
@@ -108,4 +129,6 @@ private:
     QPointer<TArrow> m_nextArrow;
     bool m_bubbleSource = false;
     bool m_stepping = false;
+    QPixmap m_picture;   // the drawing on a transparent ground, for m_pictureKey
+    PictureKey m_pictureKey;
 };

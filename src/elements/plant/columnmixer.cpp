@@ -142,7 +142,7 @@ bool TColumnMixer::DeleteBall(int index)
 
 bool TColumnMixer::NextStep()
 {
-    const QRegion before = LumpArea();
+    const QRect before = LumpArea();
     // A lump that leaves takes its place in the list with it, so the next lump moves
     // up to the same index and is still advanced in this step.
     for (int i = 0; i < BallCount();) {
@@ -154,16 +154,16 @@ bool TColumnMixer::NextStep()
     // One rectangle about the lumps' old and new places: the cached vessel under it is
     // then copied in one block, where a region of many small rectangles would go
     // through the raster engine's span-by-span path.
-    update((before + LumpArea()).boundingRect());
+    update(before | LumpArea());
     return true;
 }
 
-QRegion TColumnMixer::LumpArea() const
+QRect TColumnMixer::LumpArea() const
 {
     const PercentFrame frame = Frame();
-    QRegion area;
+    QRect area;
     for (const TRockBall &ball : m_balls)
-        area += BallCorners(frame, ball).normalized().adjusted(-1, -1, 1, 1);
+        area |= BallCorners(frame, ball).normalized().adjusted(-1, -1, 1, 1);
     return area;
 }
 

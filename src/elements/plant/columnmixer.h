@@ -8,7 +8,7 @@
 #include "lumpmotion.h"
 #include "rockball.h"
 
-#include <QRegion>
+#include <QRect>
 
 #include <vector>
 
@@ -111,8 +111,8 @@ public:
 
     const ColumnVessel &Vessel() const { return m_vessel; }
 
-    // The pixels the lumps cover now.
-    QRegion LumpArea() const;
+    // The rectangle about the pixels the lumps cover now.
+    QRect LumpArea() const;
 
 protected:
     void DrawPicture(QPainter &painter) const override;
