@@ -58,6 +58,7 @@ private slots:
     void tankStepAloneDoesNotRepaint();
     void tankRippleRepaintsTheSurfaceBand();
     void tankLevelsLeaveNoTrace();
+    void tankUnderOpaqueWidgetsShowsItsPicture();
 };
 
 void tst_Flake::liquidEdgeFollowsTheSlope()
@@ -230,6 +231,33 @@ void tst_Flake::tankLevelsLeaveNoTrace()
             tank->SetGX(30);
         }
     }
+}
+
+// Two opaque widgets across the tank's surface split each repaint into several
+// rectangles, copied from the picture one at a time: after each change the window
+// shows what a full drawing gives, the covers on top.
+void tst_Flake::tankUnderOpaqueWidgetsShowsItsPicture()
+{
+    QWidget host;
+    host.resize(100, 100);
+    auto *tank = new TGFlake(&host);
+    MakeTank(*tank);
+    for (const QRect &cover : {QRect(20, 10, 15, 80), QRect(55, 40, 30, 8)}) {
+        auto *widget = new QWidget(&host);
+        widget->setAutoFillBackground(true);
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, Qt::magenta);
+        widget->setPalette(palette);
+        widget->setGeometry(cover);
+    }
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    for (const double level : {70.0, 72.5, 44.0, 90.0, 10.0}) {
+        tank->SetWaterLevel(level);
+        QCOMPARE(ShownPicture(host), FullDrawing(host));
+    }
+    tank->GetWaterBrush()->SetColor(ColorValues::clYellow);   // the whole picture anew
+    QCOMPARE(ShownPicture(host), FullDrawing(host));
 }
 
 QTEST_MAIN(tst_Flake)

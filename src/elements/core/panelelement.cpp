@@ -4,6 +4,7 @@
 #include "common/colorvalues.h"
 #include "elementfont.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 TPanelElement::TPanelElement(QWidget *parent)
@@ -74,7 +75,7 @@ void TPanelElement::SetSurfaceTransparent(bool transparent)
     StyleChanged(nullptr);
 }
 
-void TPanelElement::paintEvent(QPaintEvent *)
+void TPanelElement::paintEvent(QPaintEvent *event)
 {
     QPainter surface(this);
     if (m_surfaceTransparent) {
@@ -84,12 +85,12 @@ void TPanelElement::paintEvent(QPaintEvent *)
         m_dirty = false;
         m_changedPart = QRect();
     } else {
-        PaintCached(surface);
+        PaintCached(surface, event->region());
     }
     DrawOverlay(surface);
 }
 
-void TPanelElement::PaintCached(QPainter &surface)
+void TPanelElement::PaintCached(QPainter &surface, const QRegion &region)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
@@ -109,5 +110,12 @@ void TPanelElement::PaintCached(QPainter &surface)
         m_dirty = false;
         m_changedPart = QRect();
     }
-    surface.drawPixmap(0, 0, m_cache);
+    // Copied one rectangle of the region at a time: under a clip of several rectangles
+    // the raster engine copies span by span, in parts handed to its thread pool that the
+    // window thread then waits for; under a clip of one rectangle it copies row by row.
+    for (const QRect &part : region) {
+        surface.setClipRect(part);
+        surface.drawPixmap(0, 0, m_cache);
+    }
+    surface.setClipping(false);
 }

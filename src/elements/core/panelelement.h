@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 #include <QRect>
+#include <QRegion>
 
 class QPainter;
 
@@ -57,7 +58,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void PaintCached(QPainter &surface);
+    void PaintCached(QPainter &surface, const QRegion &region);
 
     QString m_caption;
     int m_color;
