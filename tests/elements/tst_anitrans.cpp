@@ -48,6 +48,7 @@ void MakeDiagramConveyor(TAniTrans &conveyor)
 const QColor kBlack = ToQColor(ColorValues::clBlack);
 const QColor kTeal = ToQColor(ColorValues::clTeal);
 const QColor kSilver = ToQColor(ColorValues::clSilver);
+const QColor kCream = ToQColor(ColorValues::clCream);
 }
 
 class tst_AniTrans : public QObject
@@ -64,6 +65,8 @@ private slots:
     void wholeLoopDrawsTheSamePicture();
     void heapsRideTheUpperRunOnly();
     void dotsOnlyWithoutCoal();
+    void runningBeltShowsAFreshDrawing_data();
+    void runningBeltShowsAFreshDrawing();
     void mirroredHeapKeepsItsSize();
     void tinyElementCollapsesIntoTheCorner();
 };
@@ -192,11 +195,63 @@ void tst_AniTrans::dotsOnlyWithoutCoal()
     TAniTrans conveyor;
     MakeDiagramConveyor(conveyor);
     const QImage image = RenderElement(&conveyor);
-    // The dot of carrier 6: the ellipse (130, 30)-(136, 36); no heaps anywhere.
+    // The dot of carrier 6: the ellipse (130, 30)-(136, 36), outlined in the scoops'
+    // pen and filled with the hubs' brush; no heaps anywhere.
     QCOMPARE(image.pixelColor(133, 30), kSilver);
+    QCOMPARE(image.pixelColor(133, 33), kCream);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             QVERIFY(image.pixelColor(x, y) != kTeal);
+}
+
+void tst_AniTrans::runningBeltShowsAFreshDrawing_data()
+{
+    QTest::addColumn<bool>("scoops");
+    QTest::addColumn<bool>("coal");
+    QTest::newRow("dots") << false << false;
+    QTest::newRow("heaps") << false << true;
+    QTest::newRow("scoops") << true << false;
+    QTest::newRow("scoops with coal") << true << true;
+}
+
+// The belt runs over the pulleys drawn once: at every step, and after the coal, the
+// hubs' colour and the size changed on the way, the conveyor shows what one drawn
+// from scratch with the same properties shows.
+void tst_AniTrans::runningBeltShowsAFreshDrawing()
+{
+    QFETCH(bool, scoops);
+    QFETCH(bool, coal);
+    const auto make = [&](TAniTrans &conveyor, double position, int hubColor, int width) {
+        MakeDiagramConveyor(conveyor);
+        conveyor.SetBladeCount(6);
+        conveyor.GetBladePen()->SetWidth(2);
+        conveyor.SetShowScoops(scoops);
+        conveyor.SetShowCoal(coal);
+        conveyor.GetIntBrush()->SetColor(hubColor);
+        conveyor.resize(width, 50);
+        conveyor.SetPosition(position);
+    };
+    TAniTrans running;
+    make(running, 100, ColorValues::clCream, 181);
+    int hubColor = ColorValues::clCream;
+    int width = 181;
+    for (int position = 99; position >= 0; position -= 3) {
+        if (position == 60) {
+            hubColor = ColorValues::clRed;
+            running.GetIntBrush()->SetColor(hubColor);
+        }
+        if (position == 30) {
+            width = 150;
+            running.resize(width, 50);
+        }
+        if (position == 15)
+            running.SetShowCoal(!coal);
+        running.SetPosition(position);
+        TAniTrans fresh;
+        make(fresh, position, hubColor, width);
+        fresh.SetShowCoal(position <= 15 ? !coal : coal);
+        QCOMPARE(RenderElement(&running), RenderElement(&fresh));
+    }
 }
 
 void tst_AniTrans::mirroredHeapKeepsItsSize()

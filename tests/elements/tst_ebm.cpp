@@ -37,7 +37,7 @@ class tst_EBM : public QObject
 private slots:
     void diagramDrumAndHub();
     void bladesStartPointingRight();
-    void bladeAngleMarksDirtyOnlyOnChange();
+    void turningLeavesTheCachedPictureAlone();
     void turningDrumLeavesTheCaptionAlone();
     void turningThroughACircleLeavesNoTrace();
     void mirrorMovesTheDrumCentreOnly();
@@ -68,18 +68,18 @@ void tst_EBM::bladesStartPointingRight()
     QCOMPARE(image.pixelColor(75, 56), kYellow);   // between two blades
 }
 
-void tst_EBM::bladeAngleMarksDirtyOnlyOnChange()
+// The casing and the drum stay as they were drawn while the blades turn over them.
+void tst_EBM::turningLeavesTheCachedPictureAlone()
 {
     TEBM ebm;
     MakeDiagramInstance(ebm);
     const QImage atZero = RenderElement(&ebm);
+    ebm.SetBladeAngle(359);
     QVERIFY(!ebm.IsDirty());
+    QVERIFY(RenderElement(&ebm) != atZero);
     ebm.SetBladeAngle(0);
     QVERIFY(!ebm.IsDirty());
-    ebm.SetBladeAngle(359);
-    QVERIFY(ebm.IsDirty());
-    QVERIFY(RenderElement(&ebm) != atZero);
-    QVERIFY(!ebm.IsDirty());
+    QCOMPARE(RenderElement(&ebm), atZero);
 }
 
 // The diagram's caption in the separator's top-left corner is not repainted ten times a

@@ -113,7 +113,10 @@ void TAniTrans::SetScoopLH(double value)
 }
 void TAniTrans::SetPosition(double value)
 {
-    SetValue(m_shape.Position, value);
+    if (m_shape.Position == value)
+        return;
+    m_shape.Position = value;
+    update();
 }
 
 void TAniTrans::SetScoopPen(ElementPen *pen)
@@ -174,13 +177,23 @@ ConveyorLoop TAniTrans::Loop() const
     return ConveyorLoop(m_shape, width(), height(), m_xFlip);
 }
 
+// The ground and the pulleys with their hubs: all that stays as the belt runs.
 void TAniTrans::DrawPicture(QPainter &painter) const
 {
-    const ConveyorLoop loop = Loop();
     ElementCanvas canvas(painter);
     canvas.SetBrush(m_backColor);
     canvas.FillRect(0, 0, width(), height());
-    DrawPulleys(canvas, loop);
+    DrawPulleys(canvas, Loop());
+}
+
+// The spokes, the belt over them and the carriers on it, drawn over the copied picture
+// at every paint.
+void TAniTrans::DrawOverlay(QPainter &painter) const
+{
+    const ConveyorLoop loop = Loop();
+    ElementCanvas canvas(painter);
+    // The carriers' dots are filled with the brush the hubs were drawn with.
+    canvas.SetBrush(*m_intBrush);
     DrawSpokes(canvas, loop);
     canvas.SetPen(*m_pen);
     canvas.Line(loop.ToScreen(loop.A1()), loop.ToScreen(loop.A2()));
@@ -222,34 +235,38 @@ void TAniTrans::DrawSpokes(ElementCanvas &canvas, const ConveyorLoop &loop) cons
 void TAniTrans::DrawCarrier(ElementCanvas &canvas, const ConveyorLoop &loop, const ConveyorLoop::Carrier &carrier) const
 {
     const QPoint attachment = loop.ToScreen(carrier.place);
-    if (m_showScoops || !m_showCoal) {
-        canvas.SetPen(*m_scoopPen);
-        canvas.Ellipse(attachment.x() - kDotRadius, attachment.y() - kDotRadius, attachment.x() + kDotRadius,
-                       attachment.y() + kDotRadius);
-    }
-    if (!m_showScoops && !m_showCoal)
-        return;
-    const QList<QPoint> scoop = loop.ScoopPoints(carrier, m_rk, m_scoopLH);
-    if (m_showScoops) {
-        // Ba, C0, C1, C2, C3, Bb: from the attachment round the scoop's outline.
-        canvas.MoveTo(attachment.x(), attachment.y());
-        for (int i = 0; i < 6; ++i)
-            canvas.LineTo(scoop[i].x(), scoop[i].y());
-    }
     // Coal rides on the upper run and the first third of the turn at pulley 2.
-    if (m_showCoal && carrier.angle >= std::numbers::pi / 2)
-        DrawCoal(canvas, loop, attachment, scoop);
+    const bool loaded = m_showCoal && carrier.angle >= std::numbers::pi / 2;
+    if (!m_showScoops) {
+        if (loaded)
+            DrawCoal(canvas, loop.Heap(attachment, m_rk));
+        else if (!m_showCoal)
+            DrawDot(canvas, attachment);
+        return;
+    }
+    DrawDot(canvas, attachment);
+    const QList<QPoint> scoop = loop.ScoopPoints(carrier, m_rk, m_scoopLH);
+    // Ba, C0, C1, C2, C3, Bb: from the attachment round the scoop's outline.
+    canvas.MoveTo(attachment.x(), attachment.y());
+    for (int i = 0; i < 6; ++i)
+        canvas.LineTo(scoop[i].x(), scoop[i].y());
+    if (loaded)
+        DrawCoal(canvas, QPolygon({scoop[1], scoop[2], scoop[3], scoop[4], scoop[6]}));
 }
 
-void TAniTrans::DrawCoal(ElementCanvas &canvas, const ConveyorLoop &loop, QPoint attachment,
-                         const QList<QPoint> &scoop) const
+// The dot that marks where a carrier is fixed to the belt.
+void TAniTrans::DrawDot(ElementCanvas &canvas, QPoint attachment) const
+{
+    canvas.SetPen(*m_scoopPen);
+    canvas.Ellipse(attachment.x() - kDotRadius, attachment.y() - kDotRadius, attachment.x() + kDotRadius,
+                   attachment.y() + kDotRadius);
+}
+
+void TAniTrans::DrawCoal(ElementCanvas &canvas, const QPolygon &coal) const
 {
     canvas.SetPen(ColorValues::clBlack, 1);
     canvas.SetBrush(m_coalColor);
     if (m_coalBitmap.width() > 1 && m_coalBitmap.height() > 1)
         canvas.Painter().setBrush(QBrush(m_coalBitmap));
-    if (m_showScoops)
-        canvas.Polygon(QPolygon({scoop[1], scoop[2], scoop[3], scoop[4], scoop[6]}));
-    else
-        canvas.Polygon(loop.Heap(attachment, m_rk));
+    canvas.Polygon(coal);
 }

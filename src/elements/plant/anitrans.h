@@ -110,6 +110,7 @@ public:
 
 protected:
     void DrawPicture(QPainter &painter) const override;
+    void DrawOverlay(QPainter &painter) const override;
 
 private:
     template <class Value>
@@ -117,7 +118,8 @@ private:
     void DrawPulleys(ElementCanvas &canvas, const ConveyorLoop &loop) const;
     void DrawSpokes(ElementCanvas &canvas, const ConveyorLoop &loop) const;
     void DrawCarrier(ElementCanvas &canvas, const ConveyorLoop &loop, const ConveyorLoop::Carrier &carrier) const;
-    void DrawCoal(ElementCanvas &canvas, const ConveyorLoop &loop, QPoint attachment, const QList<QPoint> &scoop) const;
+    void DrawDot(ElementCanvas &canvas, QPoint attachment) const;
+    void DrawCoal(ElementCanvas &canvas, const QPolygon &coal) const;
 
     ElementBrush *m_brush;
     ElementPen *m_pen;

@@ -145,12 +145,12 @@ void TEBM::SetBladeAngle(int angle)
     if (m_bladeAngle == angle)
         return;
     m_bladeAngle = angle;
-    // Only the drum turns: the stator stays as it is drawn, and texts placed on the
+    // Only the blades turn: the stator stays as it is drawn, and texts placed on the
     // picture beside the drum are not repainted ten times a second.
     const double radius = std::max(std::abs(DrumRadius()), std::abs(HubRadius()));
     const auto [topLeft, bottomRight] = BoundsAround(DrumCentre(), radius);
     const int margin = std::clamp(m_rotorPen->GetWidth(), 0, width() + height()) / 2 + 1;
-    PictureChangedIn(QRect(topLeft, bottomRight).normalized().adjusted(-margin, -margin, margin, margin));
+    update(QRect(topLeft, bottomRight).normalized().adjusted(-margin, -margin, margin, margin));
 }
 
 void TEBM::StyleChanged(QObject *sender)
@@ -201,6 +201,7 @@ QPair<QPoint, QPoint> TEBM::HubBounds() const
     return BoundsAround(DrumCentre(), HubRadius());
 }
 
+// The casing and the drum's disc and hub: all that stays as the rotor turns.
 void TEBM::DrawPicture(QPainter &painter) const
 {
     ElementCanvas canvas(painter);
@@ -211,17 +212,19 @@ void TEBM::DrawPicture(QPainter &painter) const
         canvas.SetBrush(*m_statorBrush);
         canvas.Polygon(StatorOutline());
     }
-    DrawDrum(canvas);
-}
-
-void TEBM::DrawDrum(ElementCanvas &canvas) const
-{
     canvas.SetPen(*m_rotorPen);
     canvas.SetBrush(*m_rotorBrush);
     if (DrumRadius() > 0)
         Ellipse(canvas, DrumBounds());
     if (HubRadius() > 0)
         Ellipse(canvas, HubBounds());
+}
+
+// The blades turn: drawn over the copied picture at every paint.
+void TEBM::DrawOverlay(QPainter &painter) const
+{
+    ElementCanvas canvas(painter);
+    canvas.SetPen(*m_rotorPen);
     DrawBlades(canvas);
 }
 

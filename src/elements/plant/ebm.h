@@ -76,9 +76,9 @@ public:
 
 protected:
     void DrawPicture(QPainter &painter) const override;
+    void DrawOverlay(QPainter &painter) const override;
 
 private:
-    void DrawDrum(ElementCanvas &canvas) const;
     void DrawBlades(ElementCanvas &canvas) const;
     // A length given in percent of the smaller side, in pixels.
     double OfSmallerSide(double percent) const;
