@@ -9,9 +9,12 @@
 //   - plant running, values unchanged: the conveyor, separator, mixer lumps and the
 //     regulating tank's ripple are drawn every tick (reported against 1 %),
 //   - every value changing at every tick (target < 10 %).
-// Beside the time, each case prints the area the tick repainted (the union of the
-// regions of the paint events of the window and its elements, in window pixels), with
-// the number of elements painted.
+// Each case runs its ticks twice: back to back, where the processor's caches keep the
+// drawing code and data between ticks (the cost of the work itself), then 100 ms apart
+// as the program runs them, where whatever ran in between has pushed them out (larger,
+// and nearer what the whole program spends on its diagram). Beside the time, each case
+// prints the area the tick repainted (the union of the regions of the paint events of
+// the window and its elements, in window pixels), with the number of elements painted.
 // Uses the server named by HM_TEST_DB_HOST / HM_TEST_DB_PORT (bench/run starts one).
 #include "benchserver.h"
 #include "common/normalrandom.h"
@@ -26,6 +29,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -35,6 +39,7 @@ namespace {
 using BenchServer::Exec;
 const char *const kDatabase = "hm_bench_mnemo";
 constexpr int kTicks = 600;
+constexpr int kSpacedTicks = 300;
 constexpr double kPeriodSeconds = 0.1;
 const QDateTime kStart(QDate(2024, 3, 1), QTime(10, 0, 0));
 
@@ -134,16 +139,19 @@ bool WriteRow(QSqlQuery &query, DbConnection &connection, LiveState &live, int i
     return ok && Refresh(connection, live, moment);
 }
 
-// Runs the ticks and returns the processor seconds per tick spent in the tick and in
-// the repaint it caused; the database writes and reads between the ticks are not counted.
+// Runs the ticks, back to back or a period apart, and returns the processor seconds per
+// tick spent in the tick and in the repaint it caused; the database writes and reads
+// between the ticks are not counted.
 double Measure(QSqlQuery &query, DbConnection &connection, LiveState &live, TFormMnemo &form, const Plant &plant,
-               RepaintMeter &meter)
+               RepaintMeter &meter, int ticks, bool spaced)
 {
     double spent = 0;
-    for (int i = 0; i < kTicks; ++i) {
+    for (int i = 0; i < ticks; ++i) {
         if ((plant.changing || i == 0) && !WriteRow(query, connection, live, i, plant))
             return -1;
         QCoreApplication::processEvents();
+        if (spaced)
+            QThread::msleep(int(kPeriodSeconds * 1000));
         meter.Discard();   // what was painted before the tick is not the tick's
         const double start = ThreadSeconds();
         form.Timer1Timer();
@@ -151,17 +159,19 @@ double Measure(QSqlQuery &query, DbConnection &connection, LiveState &live, TFor
         spent += ThreadSeconds() - start;
         meter.EndTick();
     }
-    return spent / kTicks;
+    return spent / ticks;
 }
 
-void Print(const char *what, double seconds, double target, const RepaintMeter &meter, const QWidget &form)
+void Print(const QByteArray &what, double seconds, double target, const RepaintMeter &meter, int ticks,
+           const QWidget &form)
 {
     const double share = seconds / kPeriodSeconds * 100;
-    std::printf("%s: %.1f us/tick = %.3f %% of the 100 ms period (target < %.0f %%) %s\n", what, seconds * 1e6, share,
-                target, Verdict(share < target));
-    const double pixels = double(meter.Pixels()) / kTicks;
-    std::printf("%s: repainted %.0f pixels a tick = %.2f %% of the window, %.1f element paints a tick\n", what, pixels,
-                100.0 * pixels / (form.width() * form.height()), double(meter.Paints()) / kTicks);
+    std::printf("%s: %.1f us/tick = %.3f %% of the 100 ms period (target < %.0f %%) %s\n", what.constData(),
+                seconds * 1e6, share, target, Verdict(share < target));
+    const double pixels = double(meter.Pixels()) / ticks;
+    std::printf("%s: repainted %.0f pixels a tick = %.2f %% of the window, %.1f element paints a tick\n",
+                what.constData(), pixels, 100.0 * pixels / (form.width() * form.height()),
+                double(meter.Paints()) / ticks);
 }
 }
 
@@ -195,22 +205,28 @@ int main(int argc, char *argv[])
         {"tick, plant running, values unchanged", {true, false}, 1},
         {"tick, every value changing", {true, true}, 10},
     };
-    std::printf("live diagram, %d ticks per case, one tick per 100 ms\n", kTicks);
+    std::printf("live diagram, %d ticks per case back to back, then %d ticks 100 ms apart\n", kTicks, kSpacedTicks);
     for (const auto &entry : cases) {
         if (!ok)
             break;
         QSqlQuery query(admin);
-        ok = Exec(query, QStringLiteral("truncate table pu_data"));
         LiveState live;
         TFormMnemo form(live);
         form.Timer1()->stop();
         form.show();
         QCoreApplication::processEvents();
-        RepaintMeter meter(form);
-        const double seconds = ok ? Measure(query, connection, live, form, entry.plant, meter) : -1;
-        ok = seconds >= 0;
-        if (ok)
-            Print(entry.what, seconds, entry.target, meter, form);
+        for (const bool spaced : {false, true}) {
+            ok = ok && Exec(query, QStringLiteral("truncate table pu_data"));
+            if (!ok)
+                break;
+            RepaintMeter meter(form);
+            const int ticks = spaced ? kSpacedTicks : kTicks;
+            const double seconds = Measure(query, connection, live, form, entry.plant, meter, ticks, spaced);
+            ok = seconds >= 0;
+            if (ok)
+                Print(QByteArray(entry.what) + (spaced ? ", 100 ms apart" : ", back to back"), seconds, entry.target,
+                      meter, ticks, form);
+        }
     }
     QSqlQuery cleanup(admin);
     Exec(cleanup, QStringLiteral("drop database if exists %1").arg(database));
