@@ -25,30 +25,36 @@ void TGFlake::SetWaterLevel(double level)
         return;
     const double before = m_waterLevel;
     m_waterLevel = level;
-    PictureChangedIn(LevelChange(before, level));
-    m_stepMoved = false;
+    if (m_shownStep != QPointF(m_gx, m_gy))
+        UpdateChanges();   // shows the step moved since the last change
+    else
+        update(LevelChange(before, level));
 }
 
 // The step shows at the next change of the level or look, not at once.
 void TGFlake::SetGX(double gx)
 {
-    m_stepMoved = m_stepMoved || m_gx != gx;
     m_gx = gx;
 }
 
 void TGFlake::SetGY(double gy)
 {
-    m_stepMoved = m_stepMoved || m_gy != gy;
     m_gy = gy;
+}
+
+void TGFlake::StyleChanged(QObject *sender)
+{
+    m_shownStep = QPointF(m_gx, m_gy);
+    TPanelElement::StyleChanged(sender);
 }
 
 // The surface moves between the two levels, its outline a pen width about it; a level
 // that passes the step turns the liquid from a rectangle into the L shape (or back),
-// whose sides differ down to the bottom, and a step moved since the last change shows
-// all over: then the whole picture changes.
+// whose sides differ down to the bottom: then the liquid changes as a whole.
 QRect TGFlake::LevelChange(double before, double after) const
 {
-    if (m_stepMoved || (before < m_gy) != (after < m_gy))
+    const double gy = m_shownStep.y();
+    if ((before < gy) != (after < gy))
         return rect();
     const PercentFrame frame = Frame();
     const int y1 = frame.Point(0, before).y();
@@ -90,28 +96,39 @@ void TGFlake::SetBackBrush(ElementBrush *brush)
 
 QList<QPointF> TGFlake::BodyOutline() const
 {
-    return {{0, 0}, {0, m_gy}, {m_gx, m_gy}, {m_gx, 100}, {100, 100}, {100, 0}};
+    const double gx = m_shownStep.x();
+    const double gy = m_shownStep.y();
+    return {{0, 0}, {0, gy}, {gx, gy}, {gx, 100}, {100, 100}, {100, 0}};
 }
 
 QList<QPointF> TGFlake::LiquidOutline() const
 {
     const double level = m_waterLevel;
-    if (level < m_gy)
+    const double gx = m_shownStep.x();
+    const double gy = m_shownStep.y();
+    if (level < gy)
         return {{0, level}, {100, 0}};
-    return {{0, 0}, {0, m_gy}, {m_gx, m_gy}, {m_gx, level}, {100, level}, {100, 0}};
+    return {{0, 0}, {0, gy}, {gx, gy}, {gx, level}, {100, level}, {100, 0}};
 }
 
+// The ground and the tank's body: all that stays as the level moves.
 void TGFlake::DrawPicture(QPainter &painter) const
 {
     ElementCanvas canvas(painter);
-    const PercentFrame frame = Frame();
     canvas.SetBrush(GetColor());
     canvas.FillRect(0, 0, width(), height());
     canvas.SetPen(*m_pen);
     canvas.SetBrush(*m_backBrush);
-    canvas.Polygon(frame.Polygon(BodyOutline()));
+    canvas.Polygon(Frame().Polygon(BodyOutline()));
+}
+
+// The liquid, drawn over the copied picture at every paint.
+void TGFlake::DrawOverlay(QPainter &painter) const
+{
+    ElementCanvas canvas(painter);
+    canvas.SetPen(*m_pen);
     canvas.SetBrush(*m_waterBrush);
-    const QPolygon liquid = frame.Polygon(LiquidOutline());
+    const QPolygon liquid = Frame().Polygon(LiquidOutline());
     if (liquid.size() == 2)
         canvas.Rectangle(liquid[0].x(), liquid[0].y(), liquid[1].x(), liquid[1].y());
     else

@@ -9,8 +9,9 @@
 // L-shaped tank in section: a full-width lower part up to GY and a narrower upper part
 // from GX to the right wall (BackBrush, Pen), with the liquid up to WaterLevel
 // (WaterBrush). Percent coordinates, y upward from the bottom; XFlip mirrors. GX and GY
-// show at the next change of the level or look. A change of the level repaints only the
-// band between the old and the new surface.
+// show at the next change of the level or look. The tank is cached, the liquid drawn
+// over it at every paint: a change of the level repaints only the band between the old
+// and the new surface.
 class TGFlake : public TPanelElement
 {
     Q_OBJECT
@@ -40,13 +41,16 @@ public:
     double GetGY() const { return m_gy; }
     void SetGY(double gy);
 
-    // Outlines in percent, y upward from the bottom; the liquid below the step is a
-    // rectangle given by two opposite corners.
+    // Outlines in percent, y upward from the bottom, round the step shown; the liquid
+    // below the step is a rectangle given by two opposite corners.
     QList<QPointF> BodyOutline() const;
     QList<QPointF> LiquidOutline() const;
 
+    void StyleChanged(QObject *sender) override;
+
 protected:
     void DrawPicture(QPainter &painter) const override;
+    void DrawOverlay(QPainter &painter) const override;
 
 private:
     PercentFrame Frame() const;
@@ -60,5 +64,5 @@ private:
     ElementBrush *m_backBrush;
     double m_gx = 50;
     double m_gy = 50;
-    bool m_stepMoved = false;   // GX or GY changed since the level last repainted
+    QPointF m_shownStep{50, 50};   // GX and GY as drawn
 };
