@@ -41,23 +41,7 @@ void TPanelElement::SetFont(ElementFont *font)
 void TPanelElement::StyleChanged(QObject *)
 {
     m_dirty = true;
-    m_changedPart = QRect();
     update();
-}
-
-void TPanelElement::PictureChangedIn(const QRect &area)
-{
-    const QRect part = area & rect();
-    if (part.isEmpty())
-        return;
-    // A picture already dirty as a whole stays so; parts changed one after another
-    // before the next paint are redrawn together.
-    if (!m_dirty)
-        m_changedPart = part;
-    else if (!m_changedPart.isEmpty())
-        m_changedPart |= part;
-    m_dirty = true;
-    update(part);
 }
 
 void TPanelElement::DrawOverlay(QPainter &) const
@@ -83,7 +67,6 @@ void TPanelElement::paintEvent(QPaintEvent *event)
         // picture is drawn on every paint.
         DrawPicture(surface);
         m_dirty = false;
-        m_changedPart = QRect();
     } else {
         PaintCached(surface, event->region());
     }
@@ -100,15 +83,11 @@ void TPanelElement::PaintCached(QPainter &surface, const QRegion &region)
         m_cache = QPixmap(pixels);
         m_cache.setDevicePixelRatio(ratio);
         m_dirty = true;
-        m_changedPart = QRect();
     }
     if (m_dirty) {
         QPainter painter(&m_cache);
-        if (!m_changedPart.isEmpty())
-            painter.setClipRect(m_changedPart);
         DrawPicture(painter);
         m_dirty = false;
-        m_changedPart = QRect();
     }
     // Copied one rectangle of the region at a time: under a clip of several rectangles
     // the raster engine copies span by span, in parts handed to its thread pool that the

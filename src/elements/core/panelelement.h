@@ -5,7 +5,6 @@
 #include "elementfont.h"
 
 #include <QPixmap>
-#include <QRect>
 #include <QRegion>
 
 class QPainter;
@@ -13,10 +12,10 @@ class QPainter;
 // An element with a surface of its own, keeping the panel's Caption, Color and Font.
 // Its picture is cached in a pixmap of its own size and redrawn only when the dirty
 // flag is set (by a writer, by StyleChanged, or by a change of size); every paint then
-// copies the pixmap, and the background is never erased first. A picture changed only
-// in a part (PictureChangedIn) is redrawn with the painter clipped to that part, since
-// the rest of the cached picture is still right. An element in
-// transparent mode draws straight onto its surface instead, over what lies below it.
+// copies the pixmap, and the background is never erased first. What an animation moves
+// at every step is drawn over the copy (DrawOverlay), so that a step repaints without
+// redrawing the cached picture. An element in transparent mode draws straight onto its
+// surface instead, over what lies below it.
 class TPanelElement : public TElement
 {
     Q_OBJECT
@@ -37,9 +36,6 @@ public:
     // Marks the picture dirty and requests a repaint.
     void StyleChanged(QObject *sender) override;
     void UpdateChanges() { StyleChanged(nullptr); }
-    // Marks the picture dirty but asks to repaint only `area`, the part that changed:
-    // the caller answers for nothing else of the picture having changed.
-    void PictureChangedIn(const QRect &area);
     bool IsDirty() const { return m_dirty; }
 
 protected:
@@ -65,6 +61,5 @@ private:
     ElementFont *m_font;
     QPixmap m_cache;
     bool m_dirty = true;
-    QRect m_changedPart;   // while dirty: the part to redraw, or empty for the whole picture
     bool m_surfaceTransparent = false;
 };
