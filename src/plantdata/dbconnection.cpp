@@ -56,8 +56,8 @@ bool DbConnection::Open(QString *error)
         *error = QStringLiteral("Сеанс связи с MySQL сервером не открыт.");
         return false;
     }
+    Close();
     QSqlDatabase db = Database();
-    db.close();
     db.setHostName(m_params.Host());
     db.setPort(m_params.Port());
     db.setDatabaseName(m_params.Param(QStringLiteral("Database")));
@@ -89,21 +89,34 @@ void DbConnection::LimitStatementTime()
 
 void DbConnection::Close()
 {
+    m_prepared.clear();   // prepared statements live in the connection's session
     Database().close();
 }
 
-bool DbConnection::Execute(QSqlQuery &query, const QString &statement, const QVariantList &bindings)
+QSqlQuery &DbConnection::Execute(QSqlQuery &plain, const QString &statement, const QVariantList &bindings, bool *ran)
 {
-    query.setForwardOnly(true);
-    if (bindings.isEmpty())
-        return query.exec(statement);
-    if (!query.prepare(statement))
-        return false;
+    plain.setForwardOnly(true);
+    if (bindings.isEmpty()) {
+        *ran = plain.exec(statement);
+        return plain;
+    }
+    auto kept = m_prepared.find(statement);
+    if (kept == m_prepared.end()) {
+        if (!plain.prepare(statement)) {
+            *ran = false;
+            return plain;
+        }
+        kept = m_prepared.emplace(statement, std::move(plain)).first;
+    }
+    QSqlQuery &query = kept->second;
     for (int i = 0; i < bindings.size(); ++i)
         query.bindValue(i, bindings.at(i));
-    return query.exec();
+    *ran = query.exec();
+    return query;
 }
 
+// Closing empties the kept statements, `query` among them when it was one: it is not
+// used after.
 bool DbConnection::DroppedBy(const QSqlQuery &query)
 {
     if (!IsConnectionError(query.lastError()))
@@ -118,11 +131,16 @@ bool DbConnection::Read(const QString &statement, const QVariantList &bindings, 
         const bool reused = IsOpen();
         if (!reused && !Open(error))
             return false;
-        QSqlQuery query(Database());
-        if (Execute(query, statement, bindings)) {
+        QSqlQuery plain(Database());
+        bool ran = false;
+        QSqlQuery &query = Execute(plain, statement, bindings, &ran);
+        if (ran) {
             *rows = RowTable::FromQuery(query);
-            if (query.lastError().type() == QSqlError::NoError)
-                return true;
+            ran = query.lastError().type() == QSqlError::NoError;
+        }
+        if (ran) {
+            query.finish();   // a kept statement lets go of its rows until the next run
+            return true;
         }
         *error = query.lastError().text();
         if (!DroppedBy(query) || !reused)
@@ -140,13 +158,16 @@ DbConnection::WriteResult DbConnection::Write(const QString &statement, const QV
         return WriteResult::NotSent;
     if (mayStart && !mayStart())
         return WriteResult::NotSent;
-    QSqlQuery query(Database());
-    if (Execute(query, statement, bindings)) {
+    QSqlQuery plain(Database());
+    bool ran = false;
+    QSqlQuery &query = Execute(plain, statement, bindings, &ran);
+    if (ran) {
         *affected = query.numRowsAffected();
         if (insertId) {
             const QVariant id = query.lastInsertId();
             *insertId = id.isValid() ? id.toLongLong() : -1;
         }
+        query.finish();
         return WriteResult::Written;
     }
     *error = query.lastError().text();

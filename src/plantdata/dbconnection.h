@@ -8,8 +8,10 @@
 #include <QVariantList>
 
 #include <functional>
+#include <map>
 
-class QSqlQuery;
+#include <QSqlQuery>
+
 class RowTable;
 
 // How long one connection waits for the server: to connect, for an answer, to send;
@@ -26,7 +28,9 @@ struct DbTimeouts
 
 // One MySQL connection, used only by the thread that created it (as Qt requires). It
 // opens on demand, notices a connection the server dropped and opens it again, and
-// never sends a change twice.
+// never sends a change twice. A statement with bindings is prepared once a connection
+// and kept: the live refresh sends the same one every second, and preparing it anew
+// would cost the server and the network two more round trips each time.
 class DbConnection
 {
 public:
@@ -63,7 +67,10 @@ public:
 
 private:
     QSqlDatabase Database() const;
-    bool Execute(QSqlQuery &query, const QString &statement, const QVariantList &bindings);
+    // Runs a statement without bindings on `plain`, one with bindings on its kept
+    // prepared query (prepared first when it is not kept yet); returns the query that
+    // ran or failed, `ran` telling which.
+    QSqlQuery &Execute(QSqlQuery &plain, const QString &statement, const QVariantList &bindings, bool *ran);
     // Marks the connection closed when the error says it broke; true then.
     bool DroppedBy(const QSqlQuery &query);
     void LimitStatementTime();
@@ -72,4 +79,5 @@ private:
     DbTimeouts m_timeouts;
     ConnectionParams m_params;
     bool m_hasParams = false;   // a connection without parameters never opens
+    std::map<QString, QSqlQuery> m_prepared;   // by statement; emptied when the connection closes
 };

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+// One connection of the station over the test server, as the operator's account: a
+// statement with bindings is prepared once and run again with new values; a kept
+// statement survives a connection the server killed (opened and prepared again); a
+// statement the server refused to prepare is not kept, and prepares once it can.
+#include "plantdata/dbconnection.h"
+#include "plantdata/plantstatements.h"
+#include "plantdata/rowtable.h"
+#include "testdatabase.h"
+
+#include <QtTest>
+
+namespace {
+const DbTimeouts kTimeouts{3, 5, 5, 5};
+
+// The value of one of the connection's own session counters.
+int SessionCounter(DbConnection &connection, const QString &name)
+{
+    RowTable rows;
+    QString error;
+    if (!connection.Read(QStringLiteral("show session status like '%1'").arg(name), {}, &rows, &error)
+        || rows.RowCount() != 1)
+        return -1;
+    return int(rows.Number(0, 1));
+}
+
+// The tank level of the newest process row at `moment`, read with the live refresh's
+// bound statement; -1 when the read fails or finds no row.
+double LevelAt(DbConnection &connection, const QString &moment, QString *error)
+{
+    RowTable rows;
+    if (!connection.Read(PlantStatements::NewestRow(), {moment}, &rows, error) || rows.RowCount() != 1)
+        return -1;
+    return rows.Number(0, rows.ColumnIndex(QStringLiteral("URKS")));
+}
+}
+
+class tst_DbConnectionDb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!TestDatabase::Available())
+            QSKIP("no test database server (HM_TEST_DB_PORT unset)");
+    }
+
+    void init()
+    {
+        TestDatabase::Reset();
+        for (int minute = 0; minute < 3; ++minute)
+            TestDatabase::Exec(QStringLiteral("insert into pu_data (RecMoment, URKS) values "
+                                              "('2024-03-01 10:0%1:00', %2)")
+                                   .arg(minute)
+                                   .arg(40 + minute));
+    }
+
+    void boundStatementPreparedOnceAndRunWithNewValues()
+    {
+        DbConnection connection(QStringLiteral("test"), kTimeouts);
+        connection.SetParams(TestDatabase::Params());
+        QString error;
+        const int before = SessionCounter(connection, QStringLiteral("Com_stmt_prepare"));
+        QVERIFY(before >= 0);
+        QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 10:00:00"), &error), 40.0);
+        const int prepared = SessionCounter(connection, QStringLiteral("Com_stmt_prepare"));
+        QCOMPARE(prepared, before + 1);
+        QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 10:02:00"), &error), 42.0);
+        QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 10:01:00"), &error), 41.0);
+        QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 11:00:00"), &error), -1.0);   // no such row
+        QCOMPARE(SessionCounter(connection, QStringLiteral("Com_stmt_prepare")), prepared);
+        QVERIFY(SessionCounter(connection, QStringLiteral("Com_stmt_execute")) >= 4);
+    }
+
+    void keptStatementSurvivesAKilledConnection()
+    {
+        DbConnection connection(QStringLiteral("test"), kTimeouts);
+        connection.SetParams(TestDatabase::Params());
+        QString error;
+        QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 10:00:00"), &error), 40.0);
+        RowTable rows;
+        QVERIFY2(connection.Read(QStringLiteral("select connection_id()"), {}, &rows, &error), qPrintable(error));
+        TestDatabase::Exec(QStringLiteral("kill connection %1").arg(qint64(rows.Number(0, 0))));
+
+        QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 10:01:00"), &error), 41.0);   // prepared again
+        const int prepared = SessionCounter(connection, QStringLiteral("Com_stmt_prepare"));
+        QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 10:02:00"), &error), 42.0);
+        QCOMPARE(SessionCounter(connection, QStringLiteral("Com_stmt_prepare")), prepared);   // and kept
+    }
+
+    void refusedStatementIsNotKept()
+    {
+        TestDatabase::Exec(QStringLiteral("alter table setup drop column if exists hm_later"));
+        DbConnection connection(QStringLiteral("test"), kTimeouts);
+        connection.SetParams(TestDatabase::Params());
+        const QString statement = QStringLiteral("select * from pu_data where RecMoment = :At and URKS > "
+                                                 "(select count(hm_later) from setup)");
+        RowTable rows;
+        QString error;
+        QVERIFY(!connection.Read(statement, {QStringLiteral("2024-03-01 10:00:00")}, &rows, &error));
+        QVERIFY2(error.contains(QStringLiteral("hm_later")), qPrintable(error));
+
+        TestDatabase::Exec(QStringLiteral("alter table setup add column hm_later int"));
+        const bool read = connection.Read(statement, {QStringLiteral("2024-03-01 10:00:00")}, &rows, &error);
+        TestDatabase::Exec(QStringLiteral("alter table setup drop column hm_later"));
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(rows.RowCount(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DbConnectionDb)
+#include "tst_dbconnection_db.moc"
