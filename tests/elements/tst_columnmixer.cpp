@@ -93,6 +93,7 @@ private slots:
     void badRecordsAreRefused();
     void lumpsThatStandStillStopAtTheCap();
     void bubbleIsRedWithAquaRim();
+    void lumpsKeepTheirKindsColoursInAnyOrder();
     void mirrorMovesTheLumps();
     void stepRepaintsOnlyWhereLumpsMove();
     void movingLumpsLeaveNoTrace();
@@ -300,6 +301,29 @@ void tst_ColumnMixer::bubbleIsRedWithAquaRim()
     const QImage image = RenderElement(&mixer);
     QCOMPARE(image.pixelColor(68, 74), kRed);
     QCOMPARE(image.pixelColor(63, 74), kAqua);
+}
+
+// Lumps of one kind in a row, then of another, and back: each in its kind's colours,
+// whichever kind was drawn before it.
+void tst_ColumnMixer::lumpsKeepTheirKindsColoursInAnyOrder()
+{
+    TColumnMixer mixer;
+    MakeDiagramMixer(mixer);
+    mixer.SetFCoalColor(ColorValues::clBlack);
+    mixer.SetRockColor(ColorValues::clYellow);
+    const std::int32_t kinds[] = {TRockBall::Coal, TRockBall::Coal, TRockBall::Rock, TRockBall::Bubble,
+                                  TRockBall::Rock, TRockBall::Coal};
+    const QColor colours[] = {kBlack, kBlack, ToQColor(ColorValues::clYellow), kRed,
+                              ToQColor(ColorValues::clYellow), kBlack};
+    for (int i = 0; i < 6; ++i) {
+        TRockBall lump = Lump(30 + 8 * i, 60, 2, 0, 0);
+        lump.Kind = kinds[i];
+        QVERIFY(mixer.AddBall(&lump));
+    }
+    mixer.UpdateChanges();
+    const QImage image = RenderElement(&mixer);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(image.pixelColor(At(30 + 8 * i, 60)) == colours[i], qPrintable(QString::number(i)));
 }
 
 void tst_ColumnMixer::mirrorMovesTheLumps()

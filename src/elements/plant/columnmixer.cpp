@@ -10,6 +10,8 @@
 
 #include <QPainter>
 
+#include <optional>
+
 TColumnMixer::TColumnMixer(QWidget *parent)
     : TPanelElement(parent)
     , m_backBrush(Own(new ElementBrush(ColorValues::clBlack, this)))
@@ -214,25 +216,36 @@ void TColumnMixer::DrawCrossLines(ElementCanvas &canvas, const PercentFrame &fra
         canvas.Line(frame.Point(line.x1(), line.y1()), frame.Point(line.x2(), line.y2()));
 }
 
+// The pen and brush are set only where the kind of lump changes from the one drawn
+// before: setting them costs the painter more than drawing a lump.
 void TColumnMixer::DrawBalls(ElementCanvas &canvas, const PercentFrame &frame) const
 {
+    std::optional<std::int32_t> shownKind;
     for (const TRockBall &ball : m_balls) {
-        switch (ball.Kind) {
-        case TRockBall::Coal:
-            canvas.SetPen(m_coalColor, 1);
-            canvas.SetBrush(m_coalColor);
-            break;
-        case TRockBall::Rock:
-            canvas.SetPen(m_rockColor, 1);
-            canvas.SetBrush(m_rockColor);
-            break;
-        default:
-            canvas.SetPen(ColorValues::clAqua, 1);
-            canvas.SetBrush(ColorValues::clRed);
-            break;
+        if (ball.Kind != shownKind) {
+            SetBallColors(canvas, ball.Kind);
+            shownKind = ball.Kind;
         }
         const QRect corners = BallCorners(frame, ball);
         canvas.Ellipse(corners.left(), corners.top(), corners.right(), corners.bottom());
+    }
+}
+
+void TColumnMixer::SetBallColors(ElementCanvas &canvas, std::int32_t kind) const
+{
+    switch (kind) {
+    case TRockBall::Coal:
+        canvas.SetPen(m_coalColor, 1);
+        canvas.SetBrush(m_coalColor);
+        break;
+    case TRockBall::Rock:
+        canvas.SetPen(m_rockColor, 1);
+        canvas.SetBrush(m_rockColor);
+        break;
+    default:
+        canvas.SetPen(ColorValues::clAqua, 1);
+        canvas.SetBrush(ColorValues::clRed);
+        break;
     }
 }
 

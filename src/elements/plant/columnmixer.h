@@ -123,6 +123,7 @@ private:
     void DrawLiquid(ElementCanvas &canvas, const PercentFrame &frame) const;
     void DrawCrossLines(ElementCanvas &canvas, const PercentFrame &frame) const;
     void DrawBalls(ElementCanvas &canvas, const PercentFrame &frame) const;
+    void SetBallColors(ElementCanvas &canvas, std::int32_t kind) const;
     PercentFrame Frame() const;
     // The corners of the lump's disc, right and bottom exclusive.
     QRect BallCorners(const PercentFrame &frame, const TRockBall &ball) const;
