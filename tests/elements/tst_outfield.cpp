@@ -197,6 +197,11 @@ void tst_OutField::equalWritesDoNotRepaint()
 
     field->SetOutValue(1);
     QCOMPARE(paints.Flush(), 1);
+    field->SetOutValue(1.04);   // still "1.0"
+    QCOMPARE(paints.Flush(), 0);
+    field->SetOutValue(1.06);
+    QCOMPARE(field->GetCaption(), FormatFloat(QStringLiteral("###0.0"), 1.06));
+    QCOMPARE(paints.Flush(), 1);
     field->GetBrush()->SetColor(clYellow);
     QCOMPARE(paints.Flush(), 1);
 }

@@ -73,8 +73,9 @@ void TOutField::SetOutValue(double value)
     if (m_outValue == value)
         return;
     m_outValue = value;
+    // Repaints only when the shown text changes: a value that moves within the last
+    // shown decimal leaves the field as it is.
     SetCaption(FormatFloat(m_outFormat, value));
-    UpdateChanges();
 }
 
 void TOutField::SetAlpha(int alpha)
