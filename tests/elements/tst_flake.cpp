@@ -55,6 +55,7 @@ private slots:
     void patternFileFillsTheLiquid();
     void tankPixels_data();
     void tankPixels();
+    void levelWithinAPixelDoesNotRepaint();
     void tankStepAloneDoesNotRepaint();
     void tankRippleRepaintsTheSurfaceBand();
     void tankLevelsLeaveNoTrace();
@@ -191,6 +192,40 @@ void tst_Flake::tankStepAloneDoesNotRepaint()
 
 // The ripple of the tank's level repaints the rows about the surface, not the widget
 // placed over the tank's bottom.
+// The separator's collector, 180 x 158 as on the diagram: a level that moves the liquid
+// by less than a pixel leaves the collector unpainted, and after every level, moved or
+// not, the window shows what a collector drawn afresh at that level shows.
+void tst_Flake::levelWithinAPixelDoesNotRepaint()
+{
+    QWidget host;
+    host.resize(180, 158);
+    auto *flake = new TFlake(&host);
+    MakeCollector(*flake, false);
+    flake->SetWaterLevel(40);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    PaintCounter paints(flake);
+    paints.Settle();
+    struct Step
+    {
+        double level;
+        bool repaints;
+    };
+    // Rows are 1.58 % apart: 40 % is row 94, 43 % and 42.98 % row 90, 70.2 % and 70.25 %
+    // row 47; the slope's edge moves with the level below its top (70 %).
+    const Step steps[] = {{40.2, false}, {39.9, false}, {43, true}, {42.98, false}, {70.2, true}, {70.25, false},
+                          {90, true}, {20, true}};
+    for (const Step &step : steps) {
+        flake->SetWaterLevel(step.level);
+        QVERIFY2((paints.Flush() > 0) == step.repaints, qPrintable(QString::number(step.level)));
+        TFlake fresh;
+        MakeCollector(fresh, false);
+        fresh.SetWaterLevel(step.level);
+        const QImage drawn = RenderElement(&fresh).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(ShownPicture(host) == drawn, qPrintable(QString::number(step.level)));
+    }
+}
+
 void tst_Flake::tankRippleRepaintsTheSurfaceBand()
 {
     QWidget host;

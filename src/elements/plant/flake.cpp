@@ -39,9 +39,15 @@ void TFlake::SetValue(double &stored, double value)
     UpdateChanges();
 }
 
+// A level that moves no corner of the liquid by a pixel leaves the picture as it is.
 void TFlake::SetWaterLevel(double level)
 {
-    SetValue(m_waterLevel, level);
+    if (m_waterLevel == level)
+        return;
+    const QPolygon before = LiquidPolygon(Frame());
+    m_waterLevel = level;
+    if (LiquidPolygon(Frame()) != before)
+        UpdateChanges();
 }
 
 void TFlake::SetX2(double value)
@@ -106,10 +112,20 @@ QList<QPointF> TFlake::LiquidOutline() const
     return {{0, 0}, {0, level}, {100, level}, {100, m_y2}, {m_x2, m_y2}, {m_bottomWidth, 0}};
 }
 
+PercentFrame TFlake::Frame() const
+{
+    return PercentFrame(width(), height(), m_xFlip, m_pen->GetWidth());
+}
+
+QPolygon TFlake::LiquidPolygon(const PercentFrame &frame) const
+{
+    return frame.Polygon(LiquidOutline());
+}
+
 void TFlake::DrawPicture(QPainter &painter) const
 {
     ElementCanvas canvas(painter);
-    const PercentFrame frame(width(), height(), m_xFlip, m_pen->GetWidth());
+    const PercentFrame frame = Frame();
     if (!GetTransparent()) {
         canvas.SetBrush(GetColor());
         canvas.FillRect(0, 0, width(), height());
@@ -125,5 +141,5 @@ void TFlake::DrawLiquid(ElementCanvas &canvas, const PercentFrame &frame) const
     canvas.SetBrush(*m_waterBrush);
     if (!m_pattern.isNull())
         canvas.Painter().setBrush(QBrush(m_pattern));
-    canvas.Polygon(frame.Polygon(LiquidOutline()));
+    canvas.Polygon(LiquidPolygon(frame));
 }

@@ -6,6 +6,7 @@
 #include "elements/core/panelelement.h"
 
 #include <QPixmap>
+#include <QPolygon>
 
 class ElementCanvas;
 class PercentFrame;
@@ -63,6 +64,8 @@ protected:
 
 private:
     void SetValue(double &stored, double value);
+    PercentFrame Frame() const;
+    QPolygon LiquidPolygon(const PercentFrame &frame) const;
     void DrawLiquid(ElementCanvas &canvas, const PercentFrame &frame) const;
 
     ElementPen *m_pen;
