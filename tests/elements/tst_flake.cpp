@@ -242,6 +242,8 @@ void tst_Flake::tankRippleRepaintsTheSurfaceBand()
     tank->SetWaterLevel(71.3);
     QCOMPARE(tankPaints.Flush(), 1);
     QCOMPARE(bottomPaints.Flush(), 0);
+    tank->SetWaterLevel(71.6);   // row 25 as at 71.3 %: nothing moves on the screen
+    QCOMPARE(tankPaints.Flush(), 0);
 }
 
 // Levels rippling about 70, falling through the step to empty, rising again, and a step
@@ -256,7 +258,8 @@ void tst_Flake::tankLevelsLeaveNoTrace()
     tank->GetPen()->SetWidth(3);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
-    const double levels[] = {70, 71.2, 68.9, 70.4, 52, 49.5, 30, 0, 51, 69, -5, 120, 70};
+    // 70.3 % and 49.7 % are on the rows of the levels before them.
+    const double levels[] = {70, 70.3, 71.2, 68.9, 70.4, 52, 49.5, 49.7, 30, 0, 51, 69, -5, 120, 70};
     for (const double level : levels) {
         tank->SetWaterLevel(level);
         const QImage shown = ShownPicture(host);

@@ -19,15 +19,18 @@ TGFlake::TGFlake(QWidget *parent)
     resize(185, 41);
 }
 
+// A level that moves no corner of the liquid by a pixel leaves the tank as it is shown
+// (the ripple does so at about every fourth tick).
 void TGFlake::SetWaterLevel(double level)
 {
     if (m_waterLevel == level)
         return;
     const double before = m_waterLevel;
+    const QPolygon shown = LiquidPolygon();
     m_waterLevel = level;
     if (m_shownStep != QPointF(m_gx, m_gy))
         UpdateChanges();   // shows the step moved since the last change
-    else
+    else if (LiquidPolygon() != shown)
         update(LevelChange(before, level));
 }
 
@@ -66,6 +69,11 @@ QRect TGFlake::LevelChange(double before, double after) const
 PercentFrame TGFlake::Frame() const
 {
     return PercentFrame(width(), height(), m_xFlip, m_pen->GetWidth());
+}
+
+QPolygon TGFlake::LiquidPolygon() const
+{
+    return Frame().Polygon(LiquidOutline());
 }
 
 void TGFlake::SetWaterBrush(ElementBrush *brush)
@@ -128,7 +136,7 @@ void TGFlake::DrawOverlay(QPainter &painter) const
     ElementCanvas canvas(painter);
     canvas.SetPen(*m_pen);
     canvas.SetBrush(*m_waterBrush);
-    const QPolygon liquid = Frame().Polygon(LiquidOutline());
+    const QPolygon liquid = LiquidPolygon();
     if (liquid.size() == 2)
         canvas.Rectangle(liquid[0].x(), liquid[0].y(), liquid[1].x(), liquid[1].y());
     else

@@ -54,6 +54,7 @@ protected:
 
 private:
     PercentFrame Frame() const;
+    QPolygon LiquidPolygon() const;   // in pixels
     // The part of the picture a change of the level from `before` to `after` redraws.
     QRect LevelChange(double before, double after) const;
 
