@@ -8,6 +8,7 @@
 #include "elements/plant/watermeo.h"
 #include "paintcounter.h"
 #include "renderedelement.h"
+#include "shownpicture.h"
 
 #include <QTest>
 
@@ -46,6 +47,8 @@ private slots:
     void meoStepNotPositiveCannotHang_data();
     void meoStepNotPositiveCannotHang();
     void meoRepaintsOnlyOnChange();
+    void meoMoveWithinAPixelDoesNotRepaint_data();
+    void meoMoveWithinAPixelDoesNotRepaint();
 };
 
 void tst_ValveMeo::valveCorners_data()
@@ -227,6 +230,47 @@ void tst_ValveMeo::meoRepaintsOnlyOnChange()
     brush.SetColor(clRed);
     QCOMPARE(meo->GetWaterBrush()->GetColor(), clAqua);
     QCOMPARE(paints.Flush(), 0);
+}
+
+void tst_ValveMeo::meoMoveWithinAPixelDoesNotRepaint_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("vertical") << true;
+    QTest::newRow("horizontal") << false;
+}
+
+// A bar 100 pixels long, a pixel a percent: a position that moves the split by less
+// than a pixel leaves the bar unpainted when upright, where the pointer's head hangs on
+// the split; lying, the head's ends may still move. After every move the window shows
+// what a fresh drawing shows.
+void tst_ValveMeo::meoMoveWithinAPixelDoesNotRepaint()
+{
+    QFETCH(bool, vertical);
+    QWidget host;
+    host.resize(120, 120);
+    auto *meo = new TWaterMEO(&host);
+    Colour(*meo);
+    meo->setGeometry(10, 10, 100, 100);
+    meo->SetVerticalFlag(vertical);
+    meo->SetPosition(30);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    PaintCounter paints(meo);
+    paints.Settle();
+    struct Step
+    {
+        double position;
+        bool repaints;
+    };
+    const Step steps[] = {{30.4, false}, {31, true}, {31.9, false}, {60, true}, {59.5, true}, {59.2, false}};
+    for (const Step &step : steps) {
+        meo->SetPosition(step.position);
+        const int painted = paints.Flush();
+        if (vertical || step.repaints)
+            QVERIFY2((painted > 0) == step.repaints, qPrintable(QString::number(step.position)));
+        QVERIFY2(ShownPicture(host) == FullDrawing(host), qPrintable(QString::number(step.position)));
+        paints.Settle();   // the full drawing paints the bar too
+    }
 }
 
 QTEST_MAIN(tst_ValveMeo)

@@ -87,8 +87,10 @@ void TWaterMEO::SetPosition(double position)
 {
     if (m_position == position)
         return;
+    const PositionPixels shown = Pixels();
     m_position = position;
-    update();
+    if (Pixels() != shown)
+        update();   // a move within a pixel leaves the picture as it is
 }
 
 void TWaterMEO::SetScaleH(int length)
@@ -166,6 +168,16 @@ double TWaterMEO::HeadHalfBase() const
     return std::tan(m_edgeAngle * M_PI / 360) * m_edgeLength;
 }
 
+TWaterMEO::PositionPixels TWaterMEO::Pixels() const
+{
+    const double m = GetMeoLength();
+    const double k = HeadHalfBase();
+    const int split = TruncPixel(m);
+    if (m_verticalFlag)
+        return {split, TruncPixel(split - k), TruncPixel(split + k)};
+    return {split, TruncPixel(m - k), TruncPixel(m + k)};
+}
+
 void TWaterMEO::Draw(QPainter &painter) const
 {
     ElementCanvas canvas(painter);
@@ -182,7 +194,7 @@ void TWaterMEO::DrawVerticalBar(ElementCanvas &canvas) const
 {
     const int w = width();
     const int h = height();
-    const int split = TruncPixel(GetMeoLength());
+    const int split = Pixels().split;
     canvas.SetPen(*m_pen);
     canvas.SetBrush(*m_brush);
     canvas.FillRect(0, split, w, h);
@@ -206,7 +218,7 @@ void TWaterMEO::DrawHorizontalBar(ElementCanvas &canvas) const
 {
     const int w = width();
     const int h = height();
-    const int split = TruncPixel(GetMeoLength());
+    const int split = Pixels().split;
     canvas.SetPen(*m_pen);
     canvas.SetBrush(*m_brush);
     canvas.Rectangle(split, 0, w, h);
@@ -226,8 +238,8 @@ void TWaterMEO::DrawHorizontalBar(ElementCanvas &canvas) const
 void TWaterMEO::DrawVerticalPointer(ElementCanvas &canvas) const
 {
     const int w = width();
-    const int p = TruncPixel(GetMeoLength());
-    const double k = HeadHalfBase();
+    const PositionPixels pixels = Pixels();
+    const int p = pixels.split;
     const int edge = BoundedPixels(m_edgeLength);
     const int arrow = BoundedPixels(m_arrowWidth);
     const int baseX = m_invertScale ? edge : w - edge;
@@ -236,15 +248,14 @@ void TWaterMEO::DrawVerticalPointer(ElementCanvas &canvas) const
     canvas.SetBrush(m_arrowColor);
     canvas.Line(QPoint(m_invertScale ? w - arrow : arrow, p), QPoint(baseX, p));
     canvas.SetPenWidth(1);
-    canvas.Polygon(QPolygon({tip, QPoint(baseX, TruncPixel(p - k)), QPoint(baseX, TruncPixel(p + k))}));
+    canvas.Polygon(QPolygon({tip, QPoint(baseX, pixels.headLow), QPoint(baseX, pixels.headHigh)}));
 }
 
 void TWaterMEO::DrawHorizontalPointer(ElementCanvas &canvas) const
 {
     const int h = height();
-    const double m = GetMeoLength();
-    const int p = TruncPixel(m);
-    const double k = HeadHalfBase();
+    const PositionPixels pixels = Pixels();
+    const int p = pixels.split;
     const int edge = BoundedPixels(m_edgeLength);
     const int arrow = BoundedPixels(m_arrowWidth);
     const int baseY = m_invertScale ? edge : h - edge;
@@ -253,5 +264,5 @@ void TWaterMEO::DrawHorizontalPointer(ElementCanvas &canvas) const
     canvas.SetBrush(m_arrowColor);
     canvas.Line(QPoint(p, m_invertScale ? h - arrow : arrow), QPoint(p, baseY));
     canvas.SetPenWidth(1);
-    canvas.Polygon(QPolygon({tip, QPoint(TruncPixel(m - k), baseY), QPoint(TruncPixel(m + k), baseY)}));
+    canvas.Polygon(QPolygon({tip, QPoint(pixels.headLow, baseY), QPoint(pixels.headHigh, baseY)}));
 }

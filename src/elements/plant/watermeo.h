@@ -84,6 +84,17 @@ private:
     void DrawHorizontalPointer(ElementCanvas &canvas) const;
     // Half the width of the pointer head's base.
     double HeadHalfBase() const;
+    // Where the position puts the split between the two parts of the bar and the two
+    // ends of the pointer head's base, in pixels along the bar: all the picture takes
+    // from the position.
+    struct PositionPixels
+    {
+        int split;
+        int headLow;
+        int headHigh;
+        bool operator==(const PositionPixels &) const = default;
+    };
+    PositionPixels Pixels() const;
 
     ElementBrush *m_brush;
     ElementBrush *m_waterBrush;
