@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // What the live diagram's tick costs, ten ticks a second, as a share of its 100 ms
 // period: the values written into the value fields, collectors and actuators, the
-// machines animated, the groups recoloured, and the repaint of whatever changed. Three
+// machines animated, the groups recoloured, and the repaint of whatever changed. Four
 // cases, each over rows read through the live state from a database of its own:
 //   - plant standing, values unchanged: no value is drawn anew, only the valves and
 //     sprays that the colouring, given again at every tick until coal first comes,
 //     repaints (target < 1 %),
+//   - plant standing, a new row at every tick with the collectors' levels and the
+//     suspension's density moving by tenths, as the simulator's held plant writes them:
+//     only what moves by a shown digit or a pixel is drawn anew (target < 1 %),
 //   - plant running, values unchanged: the conveyor, separator, mixer lumps and the
 //     regulating tank's ripple are drawn every tick (reported against 1 %),
 //   - every value changing at every tick (target < 10 %).
@@ -32,6 +35,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -98,8 +102,13 @@ private:
 
 struct Plant
 {
+    enum class Values {
+        Unchanged,   // one row, written before the first tick
+        Drifting,    // a row a tick, levels and density moving by tenths as a held plant's do
+        Changing,    // a row a tick, every value changing
+    };
     bool running;
-    bool changing;
+    Values values;
 };
 
 // Reads the live state as the once-a-second refresh does.
@@ -113,28 +122,36 @@ bool Refresh(DbConnection &connection, LiveState &live, const QDateTime &now)
     return reading.Ok();
 }
 
+// The values of tick i: constant, drifting (a plant standing as the simulator holds it:
+// the two collectors' levels and the suspension's density move a little every row,
+// the rest stays), or every value changing at every tick.
+QList<double> RowValues(int i, const Plant &plant)
+{
+    const double on = plant.running ? 1 : 0;
+    const double load = plant.running ? 250 : 0;
+    if (plant.values == Plant::Values::Drifting) {
+        const auto tenths = [](double v) { return std::round(v * 10) / 10; };
+        return {tenths(74 + 0.6 * std::sin(i * 0.7)), tenths(52 + 0.8 * std::sin(i * 0.5 + 1)), 46,
+                tenths(1472 + 4 * std::sin(i * 0.9)), 1480, 0, 0, 45.9, on, on, load, on};
+    }
+    const int step = plant.values == Plant::Values::Changing ? i : 0;
+    return {double(40 + step % 40), double(30 + step % 50), double(45 + step % 20), double(1400 + step % 90),
+            double(1450 + step % 30), double(10 + step % 70), double(20 + step % 60), double(5 + step % 90), on, on,
+            plant.running ? load + step % 100 : 0, on};
+}
+
 // Writes the process row of tick i and the heartbeat, and refreshes the live state.
 bool WriteRow(QSqlQuery &query, DbConnection &connection, LiveState &live, int i, const Plant &plant)
 {
-    const int step = plant.changing ? i : 0;
     const QDateTime moment = kStart.addSecs(i);
     const QString when = moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const int on = plant.running ? 1 : 0;
+    QStringList values;
+    for (const double value : RowValues(i, plant))
+        values.append(QString::number(value));
     const bool ok =
         Exec(query, QStringLiteral("insert into pu_data (RecMoment, URKS, URNS, URNSZ, PLS, PLSZ, "
-                                   "VODA1, VODA2, DSUS, RAB, RN, TNK1, BKK1) values ('%1', %2, %3, "
-                                   "%4, %5, %6, %7, %8, %9, %10, %10, %11, %10)")
-                        .arg(when)
-                        .arg(40 + step % 40)
-                        .arg(30 + step % 50)
-                        .arg(45 + step % 20)
-                        .arg(1400 + step % 90)
-                        .arg(1450 + step % 30)
-                        .arg(10 + step % 70)
-                        .arg(20 + step % 60)
-                        .arg(5 + step % 90)
-                        .arg(on)
-                        .arg(plant.running ? 250 + step % 100 : 0))
+                                   "VODA1, VODA2, DSUS, RAB, RN, TNK1, BKK1) values ('%1', %2)")
+                        .arg(when, values.join(QStringLiteral(", "))))
         && Exec(query, QStringLiteral("replace into last_state (Id, RecMoment) values (1, '%1')").arg(when));
     return ok && Refresh(connection, live, moment);
 }
@@ -147,7 +164,7 @@ double Measure(QSqlQuery &query, DbConnection &connection, LiveState &live, TFor
 {
     double spent = 0;
     for (int i = 0; i < ticks; ++i) {
-        if ((plant.changing || i == 0) && !WriteRow(query, connection, live, i, plant))
+        if ((plant.values != Plant::Values::Unchanged || i == 0) && !WriteRow(query, connection, live, i, plant))
             return -1;
         QCoreApplication::processEvents();
         if (spaced)
@@ -201,9 +218,10 @@ int main(int argc, char *argv[])
         Plant plant;
         double target;
     } cases[] = {
-        {"tick, plant standing, values unchanged", {false, false}, 1},
-        {"tick, plant running, values unchanged", {true, false}, 1},
-        {"tick, every value changing", {true, true}, 10},
+        {"tick, plant standing, values unchanged", {false, Plant::Values::Unchanged}, 1},
+        {"tick, plant standing, levels and density drifting", {false, Plant::Values::Drifting}, 1},
+        {"tick, plant running, values unchanged", {true, Plant::Values::Unchanged}, 1},
+        {"tick, every value changing", {true, Plant::Values::Changing}, 10},
     };
     std::printf("live diagram, %d ticks per case back to back, then %d ticks 100 ms apart\n", kTicks, kSpacedTicks);
     for (const auto &entry : cases) {
