@@ -12,9 +12,13 @@
 //   - the diagram in front, the plant standing (target < 0.15 %, wake-ups < 3 a second).
 // The runs are made on the offscreen platform and on a real X server (Xvfb, whose own
 // processor time is added to the program's, since it composes what the program draws).
-// Printed are the medians of the runs. Processor time comes from the scheduler's
-// per-thread counters (/proc/PID/task/*/schedstat); a wake-up is a voluntary context
-// switch: the thread slept and was woken.
+// After the phases of each run, a bare window of the same size on the same platform that
+// repaints one 60 x 60 box ten times a second is measured the same way: the floor that
+// any window animated at the diagram's rate costs on this machine, printed beside the
+// figures with the running phase's ratio to it. Printed are the medians of the runs.
+// Processor time comes from the scheduler's per-thread counters
+// (/proc/PID/task/*/schedstat); a wake-up is a voluntary context switch: the thread slept
+// and was woken.
 #include "programside.h"
 #include "stationrig.h"
 #include "verdict.h"
@@ -132,10 +136,33 @@ public:
             std::fprintf(stderr, "bench: the program ended or did not answer during the run\n");
             return {};
         }
+        const std::optional<Figures> floor = Floor(environment);
+        if (!floor)
+            return {};
+        figures.push_back(*floor);
         return figures;
     }
 
 private:
+    // The bare animated window of the same size on the same platform (the last figures of
+    // a run): what ten wake-ups and small repaints a second cost on this machine anyway.
+    std::optional<Figures> Floor(const QProcessEnvironment &environment) const
+    {
+        QProcess floor;
+        m_rig.StartStation(floor, {QStringLiteral("--floor")}, environment);
+        std::optional<Figures> figures;
+        if (WaitForLine(floor, "running", 30000)) {
+            QThread::sleep(kPhaseSettleSeconds);
+            figures = Over(floor.processId());
+        }
+        if (floor.state() != QProcess::Running) {
+            std::fprintf(stderr, "bench: the bare window did not start or ended\n");
+            figures.reset();
+        }
+        StopProcess(floor);
+        return figures;
+    }
+
     bool Hold(const QString &hold)
     {
         if (m_held == hold)
@@ -171,41 +198,79 @@ private:
     QString m_held;
 };
 
+double MedianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 template <class Get>
 double Median(const std::vector<std::vector<Figures>> &runs, int phase, Get get)
 {
     std::vector<double> values;
     for (const std::vector<Figures> &run : runs)
         values.push_back(get(run[phase]));
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return MedianOf(values);
+}
+
+// The median of the runs' ratios of one phase to the bare window of the same run: the
+// machine's state moves both alike, so the ratio is steadier than either figure.
+template <class Get>
+double MedianRatio(const std::vector<std::vector<Figures>> &runs, int phase, Get get)
+{
+    std::vector<double> values;
+    for (const std::vector<Figures> &run : runs)
+        values.push_back(get(run[phase]) / std::max(get(run[kPhaseCount]), 1e-9));
+    return MedianOf(values);
+}
+
+double TotalCpu(const Figures &f)
+{
+    return f.programCpu + f.serverCpu;
+}
+
+// The processor line of one phase of the runs (the bare window's at kPhaseCount): the
+// program's share, on the X server the sum with the server's share; a verdict when the
+// phase has a target.
+void PrintCpu(const char *what, const std::vector<std::vector<Figures>> &runs, int phase, bool withServer,
+              double target)
+{
+    const double program = Median(runs, phase, [](const Figures &f) { return f.programCpu; });
+    const double measured = withServer ? Median(runs, phase, TotalCpu) : program;
+    std::printf("  %-38s CPU ", what);
+    if (withServer)
+        std::printf("program + X server %6.3f %% of one core (program %.3f %%, X server %.3f %%)", measured, program,
+                    Median(runs, phase, [](const Figures &f) { return f.serverCpu; }));
+    else
+        std::printf("%6.3f %% of one core", measured);
+    if (target > 0)
+        std::printf("  target < %.2f %% %s", target, Verdict(measured < target));
+    std::printf("\n");
+}
+
+// The wake-up line of one phase, likewise.
+void PrintWakeups(const char *what, const std::vector<std::vector<Figures>> &runs, int phase, double target)
+{
+    const double window = Median(runs, phase, [](const Figures &f) { return f.windowWakeups; });
+    const double all = Median(runs, phase, [](const Figures &f) { return f.allWakeups; });
+    std::printf("  %-38s wake-ups of the window thread %5.1f a second (all threads %.1f)", what, window, all);
+    if (target > 0)
+        std::printf("  target < %.0f %s", target, Verdict(window < target));
+    std::printf("\n");
 }
 
 void Report(const char *platform, const std::vector<std::vector<Figures>> &runs, bool withServer)
 {
     std::printf("%s, median of %zu runs, %d s a phase:\n", platform, runs.size(), kPhaseSeconds);
     for (int i = 0; i < kPhaseCount; ++i) {
-        const Phase &phase = kPhases[i];
-        const double program = Median(runs, i, [](const Figures &f) { return f.programCpu; });
-        const double total = Median(runs, i, [](const Figures &f) { return f.programCpu + f.serverCpu; });
-        if (withServer) {
-            const double server = Median(runs, i, [](const Figures &f) { return f.serverCpu; });
-            std::printf("  %-38s CPU program + X server %6.3f %% of one core (program %.3f %%, X server %.3f %%)  "
-                        "target < %.2f %% %s\n",
-                        phase.what, total, program, server, phase.cpuTarget, Verdict(total < phase.cpuTarget));
-        } else {
-            std::printf("  %-38s CPU %6.3f %% of one core  target < %.2f %% %s\n", phase.what, program, phase.cpuTarget,
-                        Verdict(program < phase.cpuTarget));
-        }
-        const double window = Median(runs, i, [](const Figures &f) { return f.windowWakeups; });
-        const double all = Median(runs, i, [](const Figures &f) { return f.allWakeups; });
-        if (phase.wakeupTarget > 0)
-            std::printf("  %-38s wake-ups of the window thread %5.1f a second (all threads %.1f)  target < %.0f %s\n",
-                        phase.what, window, all, phase.wakeupTarget, Verdict(window < phase.wakeupTarget));
-        else
-            std::printf("  %-38s wake-ups of the window thread %5.1f a second (all threads %.1f)\n", phase.what, window,
-                        all);
+        PrintCpu(kPhases[i].what, runs, i, withServer, kPhases[i].cpuTarget);
+        PrintWakeups(kPhases[i].what, runs, i, kPhases[i].wakeupTarget);
     }
+    const char *bare = "bare window, 60x60 box, 10 a second";
+    PrintCpu(bare, runs, kPhaseCount, withServer, 0);
+    PrintWakeups(bare, runs, kPhaseCount, 0);
+    std::printf("  %-38s %.1f times the bare window (median of each run's ratio)\n", kPhases[0].what,
+                MedianRatio(runs, 0, TotalCpu));
 }
 
 int Measure()

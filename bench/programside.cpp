@@ -9,7 +9,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QPainter>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
@@ -98,12 +101,47 @@ private:
     QByteArray m_pending;
 };
 
+// The least an animated window costs on this machine and platform: a bare window as
+// large as the station's, whose one 60 x 60 box changes colour ten times a second, as
+// often as the diagram's animation ticks. Nothing of the station is in it.
+class FloorWindow : public QWidget
+{
+public:
+    FloorWindow()
+    {
+        resize(1280, 1024);
+        m_box.setGeometry(100, 100, 60, 60);
+        m_box.installEventFilter(this);
+        connect(&m_tick, &QTimer::timeout, this, [this] {
+            m_odd = !m_odd;
+            m_box.update();
+        });
+        m_tick.start(100);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_box && event->type() == QEvent::Paint) {
+            QPainter(&m_box).fillRect(m_box.rect(), m_odd ? Qt::yellow : Qt::blue);
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    QWidget m_box{this};
+    QTimer m_tick;
+    bool m_odd = false;
+};
+
 }   // namespace
 
 bool ProgramSide::Wanted(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--program") == 0 || std::strcmp(argv[i], "--startup") == 0)
+        if (std::strcmp(argv[i], "--program") == 0 || std::strcmp(argv[i], "--startup") == 0
+            || std::strcmp(argv[i], "--floor") == 0)
             return true;
     }
     return false;
@@ -112,11 +150,20 @@ bool ProgramSide::Wanted(int argc, char *argv[])
 int ProgramSide::Run(int argc, char *argv[])
 {
     bool startupOnly = false;
-    for (int i = 1; i < argc; ++i)
+    bool floor = false;
+    for (int i = 1; i < argc; ++i) {
         startupOnly = startupOnly || std::strcmp(argv[i], "--startup") == 0;
+        floor = floor || std::strcmp(argv[i], "--floor") == 0;
+    }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
+    if (floor) {
+        FloorWindow window;
+        window.show();
+        Say("running");
+        return app.exec();
+    }
     app.setApplicationName(QStringLiteral("heavymedia"));
     // A message box would wait for a person that is not there: report it and go on.
     MessageBoxes::SetHandler([](const MessageRequest &request) {

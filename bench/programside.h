@@ -11,7 +11,9 @@ namespace ProgramSide {
 // "running" once it is shown and then takes commands on its standard input, one a
 // line: "show NAME" triggers the view action of that object name ("ActionGraphGC_params")
 // and answers "showing NAME". With --startup: prints "shown MS" at the first paint of
-// the main window (milliseconds since the process started) and ends.
+// the main window (milliseconds since the process started) and ends. With --floor: a
+// bare window of the same size that repaints a 60 x 60 box ten times a second and
+// nothing else, the least any animated window costs; prints "running" once shown.
 bool Wanted(int argc, char *argv[]);
 int Run(int argc, char *argv[]);
 
