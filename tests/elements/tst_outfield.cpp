@@ -10,6 +10,7 @@
 #include "elements/plant/outfield.h"
 #include "paintcounter.h"
 #include "renderedelement.h"
+#include "shownpicture.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +55,7 @@ private slots:
     void transparentDrawsTextOnly();
     void boldIsWeight600();
     void equalWritesDoNotRepaint();
+    void newTextKeepsTheFrame();
     void saveConfigKeys();
     void loadConfigFromOtherField();
 };
@@ -204,6 +206,44 @@ void tst_OutField::equalWritesDoNotRepaint()
     QCOMPARE(paints.Flush(), 1);
     field->GetBrush()->SetColor(clYellow);
     QCOMPARE(paints.Flush(), 1);
+}
+
+// A new value, and the dash of a field that is not live, redraw only the text over the
+// kept frame: the window shows what a field drawn afresh with that text shows.
+void tst_OutField::newTextKeepsTheFrame()
+{
+    QWidget host;
+    host.resize(120, 120);
+    auto *field = new TOutField(&host);
+    Prepare(*field);
+    field->GetBrush()->SetColor(clYellow);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    PaintCounter paints(field);
+    paints.Settle();
+    const auto showsAFreshField = [&](const QString &caption, bool live) {
+        TOutField fresh;
+        Prepare(fresh);
+        fresh.GetBrush()->SetColor(clYellow);
+        fresh.SetCaption(caption);
+        fresh.SetLive(live);
+        return ShownPicture(host) == RenderElement(&fresh).convertToFormat(QImage::Format_RGB32);
+    };
+
+    field->SetOutValue(1);
+    QVERIFY(!field->IsDirty());
+    QCOMPARE(paints.Flush(), 1);
+    QVERIFY(showsAFreshField(field->GetCaption(), true));
+    field->SetOutValue(-273.5);   // wider than the text before: no trace of it remains
+    QCOMPARE(paints.Flush(), 1);
+    QVERIFY(showsAFreshField(field->GetCaption(), true));
+    field->SetLive(false);
+    QVERIFY(!field->IsDirty());
+    QCOMPARE(paints.Flush(), 1);
+    QVERIFY(showsAFreshField(field->GetCaption(), false));
+    field->SetLive(true);
+    QCOMPARE(paints.Flush(), 1);
+    QVERIFY(showsAFreshField(field->GetCaption(), true));
 }
 
 void tst_OutField::saveConfigKeys()

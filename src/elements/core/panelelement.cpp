@@ -21,6 +21,11 @@ void TPanelElement::SetCaption(const QString &caption)
     if (m_caption == caption)
         return;
     m_caption = caption;
+    CaptionChanged();
+}
+
+void TPanelElement::CaptionChanged()
+{
     StyleChanged(nullptr);
 }
 

@@ -45,6 +45,10 @@ protected:
     // Drawn over the copied picture on every paint: the parts that change at every
     // step of an animation. Nothing by default.
     virtual void DrawOverlay(QPainter &painter) const;
+    // Called when the caption changes. By default the caption is part of the picture,
+    // which is marked dirty; an element that draws its caption over the picture only
+    // repaints.
+    virtual void CaptionChanged();
 
     // Transparent mode: no cached picture; the surface lets the parent show through
     // and the picture is drawn straight onto it on every paint.

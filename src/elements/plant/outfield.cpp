@@ -115,7 +115,7 @@ void TOutField::SetLive(bool live)
     if (m_live == live)
         return;
     m_live = live;
-    UpdateChanges();
+    update();   // only the text changes
 }
 
 const QString &TOutField::NotLiveText()
@@ -175,7 +175,16 @@ void TOutField::DrawPicture(QPainter &painter) const
 {
     if (!m_transparent)
         DrawFrame(painter);
+}
+
+void TOutField::DrawOverlay(QPainter &painter) const
+{
     DrawText(painter);
+}
+
+void TOutField::CaptionChanged()
+{
+    update();
 }
 
 void TOutField::DrawFrame(QPainter &painter) const

@@ -71,7 +71,11 @@ public:
     bool LoadConfig(const QString &section) override;
 
 protected:
+    // The frame is the cached picture; the text is drawn over it at every paint, so a
+    // new value repaints the field without redrawing its frame.
     void DrawPicture(QPainter &painter) const override;
+    void DrawOverlay(QPainter &painter) const override;
+    void CaptionChanged() override;
 
 private:
     void DrawFrame(QPainter &painter) const;
