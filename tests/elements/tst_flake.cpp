@@ -56,6 +56,7 @@ private slots:
     void tankPixels_data();
     void tankPixels();
     void levelWithinAPixelDoesNotRepaint();
+    void levelChangeRepaintsFromTheSurfaceDown();
     void tankStepAloneDoesNotRepaint();
     void tankRippleRepaintsTheSurfaceBand();
     void tankLevelsLeaveNoTrace();
@@ -224,6 +225,32 @@ void tst_Flake::levelWithinAPixelDoesNotRepaint()
         const QImage drawn = RenderElement(&fresh).convertToFormat(QImage::Format_RGB32);
         QVERIFY2(ShownPicture(host) == drawn, qPrintable(QString::number(step.level)));
     }
+}
+
+// A caption over the empty top of the collector is not repainted while the surface moves
+// below it; once the surface rises past it, it is.
+void tst_Flake::levelChangeRepaintsFromTheSurfaceDown()
+{
+    QWidget host;
+    host.resize(180, 158);
+    auto *flake = new TFlake(&host);
+    MakeCollector(*flake, false);
+    flake->SetWaterLevel(40);
+    auto *caption = new QWidget(&host);
+    caption->setGeometry(10, 5, 40, 20);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    PaintCounter flakePaints(flake);
+    PaintCounter captionPaints(caption);
+    flake->SetWaterLevel(43);
+    QCOMPARE(flakePaints.Flush(), 1);
+    QCOMPARE(captionPaints.Flush(), 0);
+    flake->SetWaterLevel(20);
+    QCOMPARE(flakePaints.Flush(), 1);
+    QCOMPARE(captionPaints.Flush(), 0);
+    flake->SetWaterLevel(95);   // row 8: into the caption
+    QCOMPARE(flakePaints.Flush(), 1);
+    QCOMPARE(captionPaints.Flush(), 1);
 }
 
 void tst_Flake::tankRippleRepaintsTheSurfaceBand()

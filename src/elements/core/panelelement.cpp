@@ -49,6 +49,12 @@ void TPanelElement::StyleChanged(QObject *)
     update();
 }
 
+void TPanelElement::PictureChangedWithin(const QRect &area)
+{
+    m_dirty = true;
+    update(area);
+}
+
 void TPanelElement::DrawOverlay(QPainter &) const
 {
 }

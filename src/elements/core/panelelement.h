@@ -35,6 +35,9 @@ public:
 
     // Marks the picture dirty and requests a repaint.
     void StyleChanged(QObject *sender) override;
+    // Marks the picture dirty and repaints only the area, outside which the new picture
+    // equals the old one.
+    void PictureChangedWithin(const QRect &area);
     void UpdateChanges() { StyleChanged(nullptr); }
     bool IsDirty() const { return m_dirty; }
 

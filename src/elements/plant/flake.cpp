@@ -10,6 +10,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 TFlake::TFlake(QWidget *parent)
     : TPanelElement(parent)
     , m_pen(Own(new ElementPen(ColorValues::clRed, 1, this)))
@@ -46,8 +48,20 @@ void TFlake::SetWaterLevel(double level)
         return;
     const QPolygon before = LiquidPolygon(Frame());
     m_waterLevel = level;
-    if (LiquidPolygon(Frame()) != before)
-        UpdateChanges();
+    const QPolygon after = LiquidPolygon(Frame());
+    if (after != before)
+        PictureChangedWithin(LevelChange(before, after));
+}
+
+// Both liquids lie below their surfaces, and above the higher of the two the collector
+// is the same: the change reaches from that surface, a pen width about it, down to the
+// bottom. (Below the lower surface the slope's edge may move too, since its rounded end
+// moves with the level.)
+QRect TFlake::LevelChange(const QPolygon &before, const QPolygon &after) const
+{
+    const int surface = std::min(before.boundingRect().top(), after.boundingRect().top());
+    const int margin = std::clamp(m_pen->GetWidth(), 0, height()) + 1;
+    return QRect(0, surface - margin, width(), height() - surface + margin);
 }
 
 void TFlake::SetX2(double value)

@@ -66,6 +66,7 @@ private:
     void SetValue(double &stored, double value);
     PercentFrame Frame() const;
     QPolygon LiquidPolygon(const PercentFrame &frame) const;
+    QRect LevelChange(const QPolygon &before, const QPolygon &after) const;
     void DrawLiquid(ElementCanvas &canvas, const PercentFrame &frame) const;
 
     ElementPen *m_pen;
