@@ -35,9 +35,6 @@ public:
 
     // Marks the picture dirty and requests a repaint.
     void StyleChanged(QObject *sender) override;
-    // Marks the picture dirty and repaints only the area, outside which the new picture
-    // equals the old one.
-    void PictureChangedWithin(const QRect &area);
     void UpdateChanges() { StyleChanged(nullptr); }
     bool IsDirty() const { return m_dirty; }
 
@@ -48,6 +45,9 @@ protected:
     // Drawn over the copied picture on every paint: the parts that change at every
     // step of an animation. Nothing by default.
     virtual void DrawOverlay(QPainter &painter) const;
+    // Marks the picture dirty and repaints only the area, outside which the new picture
+    // equals the old one.
+    void PictureChangedWithin(const QRect &area);
     // Called when the caption changes. By default the caption is part of the picture,
     // which is marked dirty; an element that draws its caption over the picture only
     // repaints.

@@ -54,7 +54,7 @@ void TFlake::SetWaterLevel(double level)
 }
 
 // Both liquids lie below their surfaces, and above the higher of the two the collector
-// is the same: the change reaches from that surface, a pen width about it, down to the
+// is the same: the change reaches from that surface, a pen width above it, down to the
 // bottom. (Below the lower surface the slope's edge may move too, since its rounded end
 // moves with the level.)
 QRect TFlake::LevelChange(const QPolygon &before, const QPolygon &after) const
