@@ -3,6 +3,7 @@
 
 #include "common/colorvalues.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
@@ -36,8 +37,17 @@ QSize TClockFace::sizeHint() const
 
 void TClockFace::paintEvent(QPaintEvent *)
 {
+    // The hours and minutes change once a minute, the seconds every second: each part is
+    // laid out once and the two are drawn side by side, centred as one text.
+    const qsizetype secondsAt = qMax<qsizetype>(0, m_text.size() - 2);
+    const TextRunCache::Run &minutes = m_minuteRuns.Find(m_text.left(secondsAt), font());
+    const TextRunCache::Run &seconds = m_secondRuns.Find(m_text.mid(secondsAt), font());
+    const QFontMetricsF metrics(font());
+    const qreal left = (width() - minutes.Advance() - seconds.Advance()) / 2;
+    const qreal baseline = (height() - metrics.height()) / 2 + metrics.ascent();
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     painter.setPen(ToQColor(ColorValues::clLime));
-    painter.drawText(rect(), Qt::AlignCenter, m_text);
+    minutes.Draw(painter, QPointF(left, baseline));
+    seconds.Draw(painter, QPointF(left + minutes.Advance(), baseline));
 }

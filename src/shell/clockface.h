@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/textruncache.h"
+
 #include <QWidget>
 
 // The clock of the tool bar: the time in bold lime figures on black, centred in a box
@@ -23,4 +25,6 @@ protected:
 
 private:
     QString m_text;
+    TextRunCache m_minuteRuns{1};
+    TextRunCache m_secondRuns{60};
 };

@@ -12,6 +12,8 @@
 #include "renderedelement.h"
 #include "shownpicture.h"
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +55,7 @@ private slots:
     void textCentredOnBox();
     void quarterTurnKeepsCentre();
     void transparentDrawsTextOnly();
+    void textIsWhatDrawTextDraws();
     void boldIsWeight600();
     void equalWritesDoNotRepaint();
     void newTextKeepsTheFrame();
@@ -167,6 +170,47 @@ void tst_OutField::transparentDrawsTextOnly()
     QVERIFY(!InkBox(image, Qt::black).isEmpty());
     // A second paint without any change draws the text again.
     QVERIFY(!InkBox(RenderElement(&field, Qt::green), Qt::black).isEmpty());
+}
+
+// The field keeps its texts laid out between paints; what it shows must stay what
+// QPainter::drawText draws there, through new values, the dash, a new font and turns.
+void tst_OutField::textIsWhatDrawTextDraws()
+{
+    TOutField field;
+    Prepare(field);
+    field.SetTransparent(true);
+    field.GetFont()->SetStyle(ElementFont::fsBold);
+    struct Case {
+        QString caption;
+        bool live;
+        int size;
+        int alpha;
+    };
+    const Case cases[] = {{QStringLiteral("1480 кг/м3"), true, 14, 0},   {QStringLiteral("78 %"), true, 14, 0},
+                          {QStringLiteral("1480 кг/м3"), true, 14, 0},   {QStringLiteral("78 %"), false, 14, 0},
+                          {QStringLiteral("78 %"), true, 20, 0},         {QStringLiteral("-273.5"), true, 20, 900},
+                          {QStringLiteral("1480 кг/м3"), true, 11, 450}, {QStringLiteral("78 %"), true, 11, 0}};
+    for (const Case &c : cases) {
+        field.SetCaption(c.caption);
+        field.SetLive(c.live);
+        field.GetFont()->SetSize(c.size);
+        field.SetAlpha(c.alpha);
+        const QFont font = field.TextFont();
+        const QFontMetrics metrics(font);
+        const QString text = field.ShownText();
+        QImage expected(field.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::green);
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(ToQColor(field.ShownColor()));
+        painter.translate(TOutField::TextOrigin(field.size(), QSize(metrics.horizontalAdvance(text), metrics.height()),
+                                                c.alpha, TOutField::nl_VAlignCenter));
+        painter.rotate(-c.alpha / 10.0);
+        painter.drawText(QPoint(0, metrics.ascent()), text);
+        painter.end();
+        QCOMPARE(RenderElement(&field, Qt::green).convertToFormat(QImage::Format_RGB32),
+                 expected.convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 void tst_OutField::boldIsWeight600()

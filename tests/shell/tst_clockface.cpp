@@ -6,6 +6,7 @@
 #include "shell/clockface.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -41,6 +42,7 @@ class tst_ClockFace : public QObject
 private slots:
     void showsTheTimeInItsBox();
     void newTimeRepaintsWithoutLayout();
+    void drawsTheTimeAsPlainCentredText();
 };
 
 // 93 pixels wide and as high as the bar; lime figures on black.
@@ -86,6 +88,27 @@ void tst_ClockFace::newTimeRepaintsWithoutLayout()
     clock->SetText(QStringLiteral("08:00:00"));   // the same time again: nothing
     QCOMPARE(paints.Flush(), 0);
     QVERIFY(clock->grab().toImage() != before);
+}
+
+// The clock lays out its minutes and seconds apart and keeps them; what it shows must
+// still be the time drawn centred as one text, through minute, hour and day changes.
+void tst_ClockFace::drawsTheTimeAsPlainCentredText()
+{
+    TClockFace clock;
+    clock.resize(93, 44);
+    for (const QString &time : {QStringLiteral("07:59:58"), QStringLiteral("07:59:59"), QStringLiteral("08:00:00"),
+                                QStringLiteral("08:00:01"), QStringLiteral("12:02:48"), QStringLiteral("19:11:11"),
+                                QStringLiteral("23:59:59"), QStringLiteral("00:00:00"), QStringLiteral("07:59:59")}) {
+        clock.SetText(time);
+        QImage expected(clock.size(), QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        QPainter painter(&expected);
+        painter.setFont(clock.font());
+        painter.setPen(ToQColor(ColorValues::clLime));
+        painter.drawText(expected.rect(), Qt::AlignCenter, time);
+        painter.end();
+        QCOMPARE(clock.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+    }
 }
 
 QTEST_MAIN(tst_ClockFace)

@@ -199,14 +199,13 @@ void TOutField::DrawText(QPainter &painter) const
 {
     const QFont font = TextFont();
     const QFontMetrics metrics(font);
-    const QString caption = ShownText();
-    const QSize text(metrics.horizontalAdvance(caption), metrics.height());
+    const TextRunCache::Run &run = m_textRuns.Find(ShownText(), font);
+    const QSize text(qRound(run.Advance()), metrics.height());
     const QPoint origin = TextOrigin(size(), text, m_alpha, m_vAlign);
     painter.save();
-    painter.setFont(font);
     painter.setPen(ToQColor(ShownColor()));
     painter.translate(origin);
     painter.rotate(-(m_alpha / 10.0));
-    painter.drawText(QPoint(0, metrics.ascent()), caption);
+    run.Draw(painter, QPointF(0, metrics.ascent()));
     painter.restore();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/textruncache.h"
 #include "elements/core/elementbrush.h"
 #include "elements/core/elementpen.h"
 #include "elements/core/panelelement.h"
@@ -90,4 +91,6 @@ private:
     bool m_transparent = false;
     TNordLineVAlign m_vAlign = nl_VAlignCenter;
     bool m_live = true;
+    // The latest texts laid out: a field shows the same few values again and again.
+    mutable TextRunCache m_textRuns{16};
 };
