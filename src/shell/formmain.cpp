@@ -185,6 +185,7 @@ void TFormMain::CreateToolBar()
     layout->addStretch(1);
     m_shapeLink = new TLinkIndicator(panelInfo);
     m_shapeLink->setObjectName(QStringLiteral("ShapeLink"));
+    m_shapeLink->SetHint([this] { return m_live->ToolTip(ClientSettings().Comp, StationClock::Now()); });
     layout->addWidget(m_shapeLink);
     m_labelClock = new TClockFace(panelInfo);
     layout->addWidget(m_labelClock);
@@ -398,7 +399,6 @@ void TFormMain::LiveRead(const LiveReading &reading, qint64 askedAtMs)
 void TFormMain::ShowLinkState()
 {
     m_shapeLink->SetFillColor(m_live->LinkColor());
-    m_shapeLink->setToolTip(m_live->ToolTip(ClientSettings().Comp, StationClock::Now()));
     // The outage beep may be silenced while the link is not good; it sounds again once
     // the link has come back.
     const bool good = m_live->LinkState() == LiveState::Link::Good && !m_refreshFailed && !m_refreshPending;

@@ -3,7 +3,9 @@
 
 #include "common/colorvalues.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 constexpr int kDiameter = 15;
@@ -22,6 +24,14 @@ void TLinkIndicator::SetFillColor(int color)
         return;
     m_fillColor = color;
     update();
+}
+
+bool TLinkIndicator::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || !m_hint)
+        return QWidget::event(event);
+    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_hint(), this);
+    return true;
 }
 
 void TLinkIndicator::paintEvent(QPaintEvent *)

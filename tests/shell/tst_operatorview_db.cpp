@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QProcess>
@@ -30,6 +31,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QtTest>
 
 // What the operator sees of the plant's real state, on the real main window against
@@ -196,7 +198,11 @@ private slots:
         Heartbeat(3);
         TFormMain form;
         Refresh(form);
-        const QString hint = form.ShapeLink()->toolTip();
+        QHelpEvent pointedAt(QEvent::ToolTip, QPoint(5, 5), form.ShapeLink()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form.ShapeLink(), &pointedAt);
+        QVERIFY(QToolTip::isVisible());
+        const QString hint = QToolTip::text();
+        QCOMPARE(hint, form.ShapeLink()->Hint());
         QVERIFY2(hint.contains(QStringLiteral("Связь с сервером управления: есть")), qPrintable(hint));
         QVERIFY2(hint.contains(QStringLiteral("Сервер: ") + TestDatabase::HostWithPort()), qPrintable(hint));
         QVERIFY2(hint.contains(QRegularExpression(QStringLiteral("Последний сигнал сервера: \\d\\d:\\d\\d:\\d\\d "
