@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPointF>
 
+#include <algorithm>
+
 TextRunCache::Run::Run(const QString &text, const QFont &font)
     : m_layout(text, font)
 {
@@ -22,7 +24,7 @@ void TextRunCache::Run::Draw(QPainter &painter, const QPointF &baselineLeft) con
 }
 
 TextRunCache::TextRunCache(int capacity)
-    : m_capacity(capacity)
+    : m_capacity(std::max(1, capacity))
 {
 }
 
@@ -30,11 +32,16 @@ const TextRunCache::Run &TextRunCache::Find(const QString &text, const QFont &fo
 {
     if (font != m_font) {
         m_runs.clear();
+        m_order.clear();
         m_font = font;
     }
     if (const auto found = m_runs.find(text); found != m_runs.end())
         return *found->second;
-    if (int(m_runs.size()) >= m_capacity)
-        m_runs.clear();
+    if (int(m_runs.size()) >= m_capacity) {
+        m_runs.erase(m_order.front());
+        m_order.pop_front();
+    }
+    m_order.push_back(text);
+    ++m_laidOut;
     return *m_runs.emplace(text, std::make_unique<Run>(text, font)).first->second;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTextLayout>
 
+#include <deque>
 #include <memory>
 #include <unordered_map>
 
@@ -14,7 +15,8 @@ class QPointF;
 // Strings laid out once and drawn again and again. A value field shows the same few
 // values over and over, the clock the same sixty seconds; shaping a string anew at each
 // paint was most of what painting it cost. Holds the layouts of the latest strings in one
-// font and drops them all when the font changes or when a new string finds it full.
+// font, drops them all when the font changes, and the oldest when a new string finds it
+// full.
 // A run draws exactly the pixels QPainter::drawText draws for the same string and font.
 class TextRunCache
 {
@@ -44,8 +46,13 @@ public:
     // until the next call of Find.
     const Run &Find(const QString &text, const QFont &font);
 
+    // How many runs were laid out since the cache was made.
+    int LaidOut() const { return m_laidOut; }
+
 private:
     int m_capacity;
+    int m_laidOut = 0;
     QFont m_font;
     std::unordered_map<QString, std::unique_ptr<Run>> m_runs;
+    std::deque<QString> m_order;   // the held strings, oldest first
 };

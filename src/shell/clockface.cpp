@@ -37,6 +37,10 @@ QSize TClockFace::sizeHint() const
 
 void TClockFace::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (m_text.isEmpty())
+        return;
     // The hours and minutes change once a minute, the seconds every second: each part is
     // laid out once and the two are drawn side by side, centred as one text.
     const qsizetype secondsAt = qMax<qsizetype>(0, m_text.size() - 2);
@@ -45,8 +49,6 @@ void TClockFace::paintEvent(QPaintEvent *)
     const QFontMetricsF metrics(font());
     const qreal left = (width() - minutes.Advance() - seconds.Advance()) / 2;
     const qreal baseline = (height() - metrics.height()) / 2 + metrics.ascent();
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
     painter.setPen(ToQColor(ColorValues::clLime));
     minutes.Draw(painter, QPointF(left, baseline));
     seconds.Draw(painter, QPointF(left + minutes.Advance(), baseline));

@@ -20,6 +20,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // How many texts the clock has laid out since it was made: a day of seconds takes
+    // the sixty seconds once and one layout of the hours and minutes a minute.
+    int LaidOut() const { return m_minuteRuns.LaidOut() + m_secondRuns.LaidOut(); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

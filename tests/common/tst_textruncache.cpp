@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Laid-out text runs: a run draws the very pixels QPainter::drawText draws for the same
 // string and font, turned or not, in the fonts the diagram and the clock use, with
-// Cyrillic units and a dash; a held string is not laid out again; a new font is.
+// Cyrillic units and a dash; a held string is not laid out again, a new font is, and a
+// full cache lets go of its oldest run.
 #include "common/textruncache.h"
 
 #include <QFontMetrics>
@@ -46,6 +47,7 @@ private slots:
     void drawsWhatDrawTextDraws_data();
     void drawsWhatDrawTextDraws();
     void keepsRunsUntilTheFontChanges();
+    void letsGoOfTheOldestRun();
 };
 
 void tst_TextRunCache::drawsWhatDrawTextDraws_data()
@@ -83,12 +85,25 @@ void tst_TextRunCache::keepsRunsUntilTheFontChanges()
     TextRunCache cache(2);
     const TextRunCache::Run *first = &cache.Find(QStringLiteral("12.5"), small);
     QCOMPARE(&cache.Find(QStringLiteral("12.5"), small), first);
+    QCOMPARE(cache.LaidOut(), 1);
     const qreal smallAdvance = first->Advance();
     QCOMPARE(cache.Find(QStringLiteral("12.5"), large).Advance(), QFontMetricsF(large).horizontalAdvance(QStringLiteral("12.5")));
     QVERIFY(cache.Find(QStringLiteral("12.5"), large).Advance() > smallAdvance);
-    // A full cache starts afresh and still answers every string right.
-    for (const QString &text : {QStringLiteral("1"), QStringLiteral("22"), QStringLiteral("333"), QStringLiteral("1")})
-        QCOMPARE(cache.Find(text, small).Advance(), QFontMetricsF(small).horizontalAdvance(text));
+}
+
+// A full cache lets go of its oldest run only: a value wandering over a few more texts
+// than it holds does not lay them all out again.
+void tst_TextRunCache::letsGoOfTheOldestRun()
+{
+    const QFont font = Font(QStringLiteral("Arial"), 12, false);
+    TextRunCache cache(2);
+    const QStringList texts = {QStringLiteral("1"), QStringLiteral("22"), QStringLiteral("333"), QStringLiteral("22"),
+                               QStringLiteral("1"), QStringLiteral("333")};
+    const int laidOut[] = {1, 2, 3, 3, 4, 4};
+    for (int i = 0; i < texts.size(); ++i) {
+        QCOMPARE(cache.Find(texts[i], font).Advance(), QFontMetricsF(font).horizontalAdvance(texts[i]));
+        QCOMPARE(cache.LaidOut(), laidOut[i]);
+    }
 }
 
 QTEST_MAIN(tst_TextRunCache)

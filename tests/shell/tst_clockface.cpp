@@ -43,6 +43,7 @@ private slots:
     void showsTheTimeInItsBox();
     void newTimeRepaintsWithoutLayout();
     void drawsTheTimeAsPlainCentredText();
+    void laysOutEachSecondOnce();
 };
 
 // 93 pixels wide and as high as the bar; lime figures on black.
@@ -109,6 +110,21 @@ void tst_ClockFace::drawsTheTimeAsPlainCentredText()
         painter.end();
         QCOMPARE(clock.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
     }
+}
+
+// Shown from start, then ticking through minutes: the sixty seconds are laid out once,
+// the hours and minutes once a minute; nothing is laid out again in the second minute.
+void tst_ClockFace::laysOutEachSecondOnce()
+{
+    TClockFace clock;
+    clock.resize(93, 44);
+    clock.grab();   // the empty clock of the start
+    const QTime start(3, 4, 45);
+    for (int second = 0; second < 150; ++second) {
+        clock.SetText(start.addSecs(second).toString(QStringLiteral("hh:mm:ss")));
+        clock.grab();
+    }
+    QCOMPARE(clock.LaidOut(), 60 + 4);   // 03:04 to 03:07
 }
 
 QTEST_MAIN(tst_ClockFace)
