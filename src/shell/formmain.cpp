@@ -80,6 +80,11 @@ TFormMain::TFormMain(QWidget *parent)
     m_timerRefreshState->setInterval(1000);
     connect(m_timerRefreshState, &QTimer::timeout, this, &TFormMain::TimerRefreshStateTimer);
     m_timerRefreshState->start();
+
+    m_clockDue = new QTimer(this);
+    m_clockDue->setSingleShot(true);
+    m_clockDue->setInterval(kClockWaitsForAnswerMs);
+    connect(m_clockDue, &QTimer::timeout, this, &TFormMain::ShowClock);
 }
 
 TFormMain::~TFormMain()
@@ -365,13 +370,20 @@ void TFormMain::ShowView(QWidget *view)
 // Once a second: the clock, then, on a session, the link judged and the next refresh
 // asked for. The refresh runs on the database thread and is taken in by LiveRead; one
 // that failed, or that is still not answered a tick later, beeps.
+//
+// The new time is shown together with the values the refresh brings, a few
+// milliseconds later, so that the second costs one repaint of the window rather than
+// two; when the answer is late, the time shows on its own kClockWaitsForAnswerMs after
+// the tick.
 void TFormMain::TimerRefreshStateTimer()
 {
     const QDateTime now = StationClock::Now();
-    m_labelClock->SetText(FormatDateTime(QStringLiteral("hh:nn:ss"), now));
+    m_clockText = FormatDateTime(QStringLiteral("hh:nn:ss"), now);
     UpdateSetPointActions();
-    if (!m_gateway->Connected())
+    if (!m_gateway->Connected()) {
+        ShowClock();
         return;
+    }
     if ((m_refreshPending || m_refreshFailed) && !m_actions.MuteOutageBeep->isChecked())
         MessageBoxes::Beep();
     const LiveState::Link before = m_live->LinkState();
@@ -379,15 +391,25 @@ void TFormMain::TimerRefreshStateTimer()
     ShowLinkState();
     if (m_live->LinkState() != before)
         emit LinkChanged();
-    if (m_refreshPending)
+    if (m_refreshPending) {
+        ShowClock();
         return;
+    }
     m_refreshPending = true;
     const qint64 askedAt = m_monotonic.elapsed();
     m_gateway->RefreshLive(this, [this, askedAt](const LiveReading &reading) { LiveRead(reading, askedAt); });
+    m_clockDue->start();
+}
+
+void TFormMain::ShowClock()
+{
+    m_clockDue->stop();
+    m_labelClock->SetText(m_clockText);
 }
 
 void TFormMain::LiveRead(const LiveReading &reading, qint64 askedAtMs)
 {
+    ShowClock();
     m_refreshPending = false;
     m_refreshFailed = !reading.Ok();
     m_live->Apply(reading, askedAtMs);

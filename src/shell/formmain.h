@@ -63,6 +63,10 @@ public:
     TFormInputNewSet *FormInputNewSet() const { return m_formInputNewSet; }
     TSetPointRequests *SetPoints() const { return m_setPoints; }
 
+    // How long the time of a tick waits for the refresh's answer before it is shown
+    // alone.
+    static constexpr int kClockWaitsForAnswerMs = 200;
+
     // Asks for one set-point request and sends it; the operator learns whether it was
     // written and whether the control server took it.
     void RequestSetPoint(SetPoint kind);
@@ -88,6 +92,8 @@ private:
     void OpenSession();
     void UpdateSetPointActions();
     void LiveRead(const LiveReading &reading, qint64 askedAtMs);
+    // Shows the time of the latest tick.
+    void ShowClock();
     void ShowLinkState();
     // Binds a view action: it rebinds the print button (when `print` is given), shows
     // the view and then runs `after`.
@@ -116,6 +122,10 @@ private:
     TClockFace *m_labelClock = nullptr;
     TLinkIndicator *m_shapeLink = nullptr;
     QTimer *m_timerRefreshState = nullptr;
+    // The time of the latest tick, waiting to be shown with the answer of the refresh
+    // that tick asked for, and the timer that shows it when that answer is late.
+    QString m_clockText;
+    QTimer *m_clockDue = nullptr;
 
     TFormMainMenu *m_formMainMenu = nullptr;
     TFormAbout *m_formAbout = nullptr;

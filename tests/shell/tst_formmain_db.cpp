@@ -10,6 +10,7 @@
 #include "shell/formmain.h"
 #include "shell/linkindicator.h"
 #include "shell/poweroff.h"
+#include "testclock.h"
 #include "testdatabase.h"
 
 #include <QAction>
@@ -144,6 +145,42 @@ private slots:
         form.Action("ActionMnemo")->trigger();
         QVERIFY(!exportCsv->isEnabled());
         QVERIFY(m_messages.isEmpty());
+    }
+
+    // A tick's time shows with the answer of the refresh it asked for, in the same pass
+    // as the values; with the server frozen it shows alone a moment later, and while a
+    // refresh is still unanswered the next tick's time shows at once.
+    void clockShowsWithTheAnswerOfItsRefresh()
+    {
+        TestClock clock(QDateTime(QDate(2026, 3, 29), QTime(10, 0, 0)));
+        TFormMain form;
+        Refresh(form);
+        QCOMPARE(form.LabelClock()->Text(), QStringLiteral("10:00:00"));
+
+        clock.Advance(1);
+        QString shownWithAnswer;
+        QSignalSpy answered(&form, &TFormMain::LiveRefreshed);
+        connect(&form, &TFormMain::LiveRefreshed, this,
+                [&] { shownWithAnswer = form.LabelClock()->Text(); }, Qt::SingleShotConnection);
+        form.TimerRefreshStateTimer();
+        QCOMPARE(form.LabelClock()->Text(), QStringLiteral("10:00:00"));
+        QVERIFY(answered.wait(20000));
+        QCOMPARE(shownWithAnswer, QStringLiteral("10:00:01"));
+
+        QVERIFY(TestDatabase::PauseServer());
+        clock.Advance(1);
+        QElapsedTimer sinceTick;
+        sinceTick.start();
+        form.TimerRefreshStateTimer();
+        QTRY_COMPARE_WITH_TIMEOUT(form.LabelClock()->Text(), QStringLiteral("10:00:02"), 5000);
+        const qint64 shownAfter = sinceTick.elapsed();
+        clock.Advance(1);
+        form.TimerRefreshStateTimer();
+        const QString shownWhilePending = form.LabelClock()->Text();
+        QVERIFY(TestDatabase::ResumeServer());
+        QCOMPARE(shownWhilePending, QStringLiteral("10:00:03"));
+        QVERIFY2(shownAfter >= TFormMain::kClockWaitsForAnswerMs - 20, qPrintable(QString::number(shownAfter)));
+        QVERIFY(answered.wait(20000));
     }
 
     void linkColourFollowsHeartbeatAge_data()
