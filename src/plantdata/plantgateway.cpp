@@ -2,9 +2,12 @@
 #include "plantgateway.h"
 
 #include "dblane.h"
+#include "liveahead.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <utility>
 
 namespace {
 // The live refresh and the writes: short answers are expected, so a silent server is
@@ -146,9 +149,35 @@ void PlantGateway::Connecting(const QString &error)
     m_retryMs = std::min(m_retryMs * 3 / 2, kLongestRetryMs);
 }
 
-void PlantGateway::RefreshLive(QObject *receiver, std::function<void(const LiveReading &)> done)
+void PlantGateway::ReadLiveAhead(int dueInMs, const QElapsedTimer &clock)
 {
-    Submit<LiveReading>(*m_control, receiver, &LiveReading::Read, std::move(done));
+    if (m_liveAhead)   // taken by no one: withdrawn, or its reading dropped
+        m_liveAhead->Take([](const LiveReading &, qint64) {});
+    auto ahead = std::make_shared<LiveAhead>();
+    m_liveAhead = ahead;
+    m_control->PostAt(DbLane::Clock::now() + std::chrono::milliseconds(dueInMs),
+                      [this, ahead, clock](DbConnection &connection) {
+                          if (!ahead->Begin(clock.elapsed()))
+                              return;
+                          if (std::function<void()> handOver = ahead->End(LiveReading::Read(connection)))
+                              QMetaObject::invokeMethod(this, std::move(handOver), Qt::QueuedConnection);
+                      });
+}
+
+void PlantGateway::TakeLive(QObject *receiver, const QElapsedTimer &clock,
+                            std::function<void(const LiveReading &, qint64 askedAtMs)> done)
+{
+    auto handler = [receiver = QPointer<QObject>(receiver), done = std::move(done)](const LiveReading &reading,
+                                                                                   qint64 askedAtMs) {
+        if (receiver)
+            done(reading, askedAtMs);
+    };
+    const std::shared_ptr<LiveAhead> ahead = std::exchange(m_liveAhead, nullptr);
+    if (ahead && ahead->Take(handler) != LiveAhead::Taken::Withdrawn)
+        return;
+    const qint64 askedAtMs = clock.elapsed();
+    Submit<LiveReading>(*m_control, receiver, &LiveReading::Read,
+                        [handler, askedAtMs](const LiveReading &reading) { handler(reading, askedAtMs); });
 }
 
 void PlantGateway::Read(DbLane &lane, const QString &statement, QObject *receiver, ReadHandler done)

@@ -10,6 +10,7 @@
 #include "setpointrange.h"
 #include "summarystatement.h"
 
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include <memory>
 
 class DbLane;
+class LiveAhead;
 
 // The rows a read brought, or why it failed.
 struct ReadResult
@@ -85,8 +87,16 @@ public:
     // The first attempt to connect has ended, one way or the other.
     bool FirstAttemptMade() const { return m_connected || m_openFailureReported; }
 
-    // The heartbeat and the newest process row.
-    void RefreshLive(QObject *receiver, std::function<void(const LiveReading &reading)> done);
+    // The heartbeat and the newest process row, read `dueInMs` from now and held for the
+    // next TakeLive, so that the tick that takes it finds it waiting. The moment the read
+    // begins is told on `clock`. A reading asked for ahead and not taken is withdrawn.
+    void ReadLiveAhead(int dueInMs, const QElapsedTimer &clock);
+    // The heartbeat and the newest process row for a tick: the reading asked for ahead,
+    // handed to `done` at once when it is waiting and when it has been read if it is being
+    // read; else (none asked for, or its read not begun, which is then withdrawn) read now.
+    // `done` gets the moment the read began, on `clock`.
+    void TakeLive(QObject *receiver, const QElapsedTimer &clock,
+                  std::function<void(const LiveReading &reading, qint64 askedAtMs)> done);
     // The process rows of a trend period; of the browser's period.
     void LoadProcessRows(const Period &period, QObject *receiver, ReadHandler done);
     void LoadBrowserRows(const QDateTime &from, const QDateTime &to, QObject *receiver, ReadHandler done);
@@ -155,4 +165,5 @@ private:
     std::unique_ptr<DbLane> m_reports;
     std::unique_ptr<DbLane> m_export;
     std::unique_ptr<DbLane> m_probe;
+    std::shared_ptr<LiveAhead> m_liveAhead;
 };

@@ -46,6 +46,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -367,14 +368,16 @@ void TFormMain::ShowView(QWidget *view)
     emit ActiveViewChanged(view);
 }
 
-// Once a second: the clock, then, on a session, the link judged and the next refresh
-// asked for. The refresh runs on the database thread and is taken in by LiveRead; one
-// that failed, or that is still not answered a tick later, beeps.
+// Once a second: the clock, then, on a session, the link judged and the tick's refresh
+// taken in by LiveRead. The refresh runs on the database thread; one that failed, or
+// that is still not answered a tick later, beeps.
 //
-// The new time is shown together with the values the refresh brings, a few
-// milliseconds later, so that the second costs one repaint of the window rather than
-// two; when the answer is late, the time shows on its own kClockWaitsForAnswerMs after
-// the tick.
+// While the timer runs, each answer asks for the next tick's reading kReadAheadMs before
+// that tick, so that the tick usually finds it waiting and takes it in at once: the
+// window thread wakes once a second, not twice. Otherwise the tick asks for its reading
+// itself. The new time is shown together with the values the reading brings, in one
+// repaint of the window; when the answer is late, the time shows on its own
+// kClockWaitsForAnswerMs after the tick.
 void TFormMain::TimerRefreshStateTimer()
 {
     const QDateTime now = StationClock::Now();
@@ -396,9 +399,9 @@ void TFormMain::TimerRefreshStateTimer()
         return;
     }
     m_refreshPending = true;
-    const qint64 askedAt = m_monotonic.elapsed();
-    m_gateway->RefreshLive(this, [this, askedAt](const LiveReading &reading) { LiveRead(reading, askedAt); });
     m_clockDue->start();
+    m_gateway->TakeLive(this, m_monotonic,
+                        [this](const LiveReading &reading, qint64 askedAt) { LiveRead(reading, askedAt); });
 }
 
 void TFormMain::ShowClock()
@@ -416,6 +419,8 @@ void TFormMain::LiveRead(const LiveReading &reading, qint64 askedAtMs)
     m_live->Judge(StationClock::Now(), m_monotonic.elapsed());
     ShowLinkState();
     emit LiveRefreshed();
+    if (m_timerRefreshState->isActive())
+        m_gateway->ReadLiveAhead(std::max(0, m_timerRefreshState->remainingTime() - kReadAheadMs), m_monotonic);
 }
 
 void TFormMain::ShowLinkState()

@@ -66,6 +66,9 @@ public:
     // How long the time of a tick waits for the refresh's answer before it is shown
     // alone.
     static constexpr int kClockWaitsForAnswerMs = 200;
+    // While the refresh timer runs, the next tick's reading is read this long before
+    // that tick.
+    static constexpr int kReadAheadMs = 100;
 
     // Asks for one set-point request and sends it; the operator learns whether it was
     // written and whether the control server took it.

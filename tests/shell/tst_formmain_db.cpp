@@ -25,6 +25,31 @@
 #include <QToolButton>
 #include <QtTest>
 
+namespace {
+// Notes how many answers there have been as each tick of a timer begins.
+class TickStart : public QObject
+{
+public:
+    TickStart(QTimer *timer, const QSignalSpy &answered)
+        : m_answered(answered)
+    {
+        timer->installEventFilter(this);
+    }
+    qsizetype answers = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            answers = m_answered.count();
+        return false;
+    }
+
+private:
+    const QSignalSpy &m_answered;
+};
+}
+
 // The main window against the real test server: the refresh, the link indicator, the
 // set-point requests, the exit and the server going away.
 class tst_FormMainDb : public QObject
@@ -181,6 +206,26 @@ private slots:
         QCOMPARE(shownWhilePending, QStringLiteral("10:00:03"));
         QVERIFY2(shownAfter >= TFormMain::kClockWaitsForAnswerMs - 20, qPrintable(QString::number(shownAfter)));
         QVERIFY(answered.wait(20000));
+    }
+
+    // With its timer running, the window reads each tick's reading ahead of the tick and
+    // takes it in within the tick, instead of waking again for an answer after it.
+    void ticksTakeInTheReadingReadAheadOfThem()
+    {
+        TFormMain form;
+        QVERIFY(QTest::qWaitFor([&form] { return form.Gateway().Connected(); }, 10000));
+        QSignalSpy answered(&form, &TFormMain::LiveRefreshed);
+        QVERIFY(answered.wait(5000));
+        // The answers as a tick begins (before the window's handler runs), and after the
+        // window's handler has run.
+        TickStart tickStart(form.TimerRefreshState(), answered);
+        QList<bool> takenInTick;
+        connect(form.TimerRefreshState(), &QTimer::timeout, this,
+                [&] { takenInTick << (answered.count() > tickStart.answers); });
+        QTRY_VERIFY_WITH_TIMEOUT(takenInTick.size() >= 5, 10000);
+        // A reading read late on a busy machine is taken in after its tick instead.
+        QVERIFY2(takenInTick.count(true) >= 3, qPrintable(QString::number(takenInTick.count(true))));
+        QVERIFY(m_messages.isEmpty());
     }
 
     void linkColourFollowsHeartbeatAge_data()
