@@ -22,7 +22,7 @@ std::function<void()> LiveAhead::End(const LiveReading &reading)
     return [taker = std::move(m_taker), reading, askedAtMs = m_askedAtMs] { taker(reading, askedAtMs); };
 }
 
-LiveAhead::Taken LiveAhead::Take(const Handler &handler)
+LiveAhead::Taken LiveAhead::Take(const Handler &handler, qint64 oldestAskedAtMs)
 {
     std::unique_lock lock(m_mutex);
     switch (m_state) {
@@ -34,6 +34,10 @@ LiveAhead::Taken LiveAhead::Take(const Handler &handler)
         m_taker = handler;
         return Taken::Later;
     case State::Held:
+        if (m_askedAtMs < oldestAskedAtMs) {
+            m_state = State::Withdrawn;
+            return Taken::Withdrawn;
+        }
         break;
     }
     const LiveReading reading = std::move(m_reading);

@@ -25,8 +25,10 @@ public:
     // On the database thread as the read has ended: holds the reading for the taker, or,
     // when the taker already waits, gives back the call that hands it over.
     std::function<void()> End(const LiveReading &reading);
-    // On the window thread, once.
-    Taken Take(const Handler &handler);
+    // On the window thread, once. A reading held that was asked for before
+    // `oldestAskedAtMs` is too old for the taker (the window stood still, or the machine
+    // slept): it is dropped and counts as withdrawn.
+    Taken Take(const Handler &handler, qint64 oldestAskedAtMs);
 
 private:
     enum class State { Scheduled, Reading, Held, Withdrawn };

@@ -152,7 +152,7 @@ void PlantGateway::Connecting(const QString &error)
 void PlantGateway::ReadLiveAhead(int dueInMs, const QElapsedTimer &clock)
 {
     if (m_liveAhead)   // taken by no one: withdrawn, or its reading dropped
-        m_liveAhead->Take([](const LiveReading &, qint64) {});
+        m_liveAhead->Take([](const LiveReading &, qint64) {}, 0);
     auto ahead = std::make_shared<LiveAhead>();
     m_liveAhead = ahead;
     m_control->PostAt(DbLane::Clock::now() + std::chrono::milliseconds(dueInMs),
@@ -164,7 +164,7 @@ void PlantGateway::ReadLiveAhead(int dueInMs, const QElapsedTimer &clock)
                       });
 }
 
-void PlantGateway::TakeLive(QObject *receiver, const QElapsedTimer &clock,
+void PlantGateway::TakeLive(QObject *receiver, const QElapsedTimer &clock, qint64 maxAgeMs,
                             std::function<void(const LiveReading &, qint64 askedAtMs)> done)
 {
     auto handler = [receiver = QPointer<QObject>(receiver), done = std::move(done)](const LiveReading &reading,
@@ -172,10 +172,11 @@ void PlantGateway::TakeLive(QObject *receiver, const QElapsedTimer &clock,
         if (receiver)
             done(reading, askedAtMs);
     };
+    const qint64 now = clock.elapsed();
     const std::shared_ptr<LiveAhead> ahead = std::exchange(m_liveAhead, nullptr);
-    if (ahead && ahead->Take(handler) != LiveAhead::Taken::Withdrawn)
+    if (ahead && ahead->Take(handler, now - maxAgeMs) != LiveAhead::Taken::Withdrawn)
         return;
-    const qint64 askedAtMs = clock.elapsed();
+    const qint64 askedAtMs = now;
     Submit<LiveReading>(*m_control, receiver, &LiveReading::Read,
                         [handler, askedAtMs](const LiveReading &reading) { handler(reading, askedAtMs); });
 }

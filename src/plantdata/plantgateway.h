@@ -93,9 +93,9 @@ public:
     void ReadLiveAhead(int dueInMs, const QElapsedTimer &clock);
     // The heartbeat and the newest process row for a tick: the reading asked for ahead,
     // handed to `done` at once when it is waiting and when it has been read if it is being
-    // read; else (none asked for, or its read not begun, which is then withdrawn) read now.
-    // `done` gets the moment the read began, on `clock`.
-    void TakeLive(QObject *receiver, const QElapsedTimer &clock,
+    // read; else (none asked for, its read not begun, which is then withdrawn, or read
+    // more than `maxAgeMs` ago) read now. `done` gets the moment the read began, on `clock`.
+    void TakeLive(QObject *receiver, const QElapsedTimer &clock, qint64 maxAgeMs,
                   std::function<void(const LiveReading &reading, qint64 askedAtMs)> done);
     // The process rows of a trend period; of the browser's period.
     void LoadProcessRows(const Period &period, QObject *receiver, ReadHandler done);

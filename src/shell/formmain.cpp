@@ -400,7 +400,7 @@ void TFormMain::TimerRefreshStateTimer()
     }
     m_refreshPending = true;
     m_clockDue->start();
-    m_gateway->TakeLive(this, m_monotonic,
+    m_gateway->TakeLive(this, m_monotonic, kReadAheadMs + kClockWaitsForAnswerMs,
                         [this](const LiveReading &reading, qint64 askedAt) { LiveRead(reading, askedAt); });
 }
 

@@ -67,7 +67,7 @@ public:
     // alone.
     static constexpr int kClockWaitsForAnswerMs = 200;
     // While the refresh timer runs, the next tick's reading is read this long before
-    // that tick.
+    // that tick; one read longer before its tick than the two waits together is read anew.
     static constexpr int kReadAheadMs = 100;
 
     // Asks for one set-point request and sends it; the operator learns whether it was

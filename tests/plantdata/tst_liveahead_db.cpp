@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The live reading read ahead of the tick that takes it, over the test server: a reading
-// already read is handed over at once; one whose read has not begun is withdrawn and the
-// tick's reading is read at once, without waiting for the moment the withdrawn one was
-// due; one under way on a frozen server is handed over once it has been read.
+// already read is handed over at once, unless it is older than the taker allows; one
+// whose read has not begun is withdrawn and the tick's reading is read at once, without
+// waiting for the moment the withdrawn one was due; one under way on a frozen server is
+// handed over once it has been read.
 #include "plantdata/livereading.h"
 #include "plantdata/plantgateway.h"
 #include "testdatabase.h"
@@ -20,9 +21,10 @@ struct Handed
     bool takeReturned = false;
 };
 
-void Take(PlantGateway &gateway, QObject &receiver, const QElapsedTimer &clock, Handed &handed)
+void Take(PlantGateway &gateway, QObject &receiver, const QElapsedTimer &clock, Handed &handed,
+          qint64 maxAgeMs = 60000)
 {
-    gateway.TakeLive(&receiver, clock, [&handed](const LiveReading &reading, qint64 askedAtMs) {
+    gateway.TakeLive(&receiver, clock, maxAgeMs, [&handed](const LiveReading &reading, qint64 askedAtMs) {
         ++handed.count;
         handed.atOnce = !handed.takeReturned;
         handed.reading = reading;
@@ -74,6 +76,23 @@ private slots:
         QVERIFY(handed.askedAtMs >= before && handed.askedAtMs <= read);
         QTest::qWait(200);
         QCOMPARE(handed.count, 1);
+    }
+
+    // Held longer than the taker allows (the window stood still, the machine slept), the
+    // reading is dropped and the tick's read anew.
+    void readingHeldTooLongIsReadAnew()
+    {
+        QObject receiver;
+        m_gateway.ReadLiveAhead(0, m_clock);
+        QTest::qWait(1000);
+        Heartbeat(QStringLiteral("2026-03-29 10:00:05"));
+        const qint64 taken = m_clock.elapsed();
+        Handed handed;
+        Take(m_gateway, receiver, m_clock, handed, 500);
+        QVERIFY(!handed.atOnce);
+        QTRY_COMPARE_WITH_TIMEOUT(handed.count, 1, 20000);
+        QCOMPARE(handed.reading.heartbeat, QDateTime(QDate(2026, 3, 29), QTime(10, 0, 5)));
+        QVERIFY(handed.askedAtMs >= taken);
     }
 
     // The withdrawn reading is due a minute later; the tick's own is read now, ahead of it.
