@@ -149,6 +149,37 @@ bool DbConnection::Read(const QString &statement, const QVariantList &bindings, 
     return false;
 }
 
+bool DbConnection::ReadAll(const QStringList &statements, QList<RowTable> *results, QString *error)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        results->clear();
+        const bool reused = IsOpen();
+        if (!reused && !Open(error))
+            return false;
+        QSqlQuery query(Database());
+        query.setForwardOnly(true);
+        bool ran = query.exec(statements.join(QStringLiteral(";\n")));
+        while (ran) {
+            RowTable rows = RowTable::FromQuery(query);
+            ran = query.lastError().type() == QSqlError::NoError;
+            if (!ran)
+                break;
+            results->append(std::move(rows));
+            if (results->size() == statements.size())
+                break;
+            ran = query.nextResult();
+        }
+        if (ran) {
+            query.finish();
+            return true;
+        }
+        *error = query.lastError().text();
+        if (!DroppedBy(query) || !reused)
+            return false;
+    }
+    return false;
+}
+
 DbConnection::WriteResult DbConnection::Write(const QString &statement, const QVariantList &bindings,
                                               const std::function<bool()> &mayStart, int *affected, QString *error,
                                               qint64 *insertId)

@@ -3,8 +3,10 @@
 
 #include "connectionparams.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -56,6 +58,11 @@ public:
     // server restart) is opened again and the statement tried once more: reading twice
     // does no harm.
     bool Read(const QString &statement, const QVariantList &bindings, RowTable *rows, QString *error);
+    // Runs reading statements without bindings in one round trip and fetches the rows of
+    // each into `results`, in order. The server stops at the first that fails: `results`
+    // then holds the rows of those before it. A dropped connection is handled as Read
+    // handles it.
+    bool ReadAll(const QStringList &statements, QList<RowTable> *results, QString *error);
 
     // Runs a changing statement at most once. The connection is proved alive first, so
     // that a dead or hung server is found out before anything is sent; `mayStart` is

@@ -25,15 +25,18 @@ QDateTime FirstMoment(const RowTable &rows, const QString &column)
 LiveReading LiveReading::Read(DbConnection &connection)
 {
     LiveReading reading;
-    RowTable rows;
-    if (!connection.Read(PlantStatements::Heartbeat(), {}, &rows, &reading.error))
+    // The heartbeat and the newest moment go in one round trip; the row stamped with
+    // that moment follows.
+    QList<RowTable> first;
+    connection.ReadAll({PlantStatements::Heartbeat(), PlantStatements::NewestMoment()}, &first, &reading.error);
+    if (first.isEmpty())
         return reading;
     reading.heartbeatRead = true;
-    reading.heartbeat = FirstMoment(rows, ProcessColumns::kMoment);
-
-    if (!connection.Read(PlantStatements::NewestMoment(), {}, &rows, &reading.error))
+    reading.heartbeat = FirstMoment(first[0], ProcessColumns::kMoment);
+    if (first.size() < 2)
         return reading;
-    const QString newest = FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), FirstMoment(rows, QString()));
+    const QString newest = FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), FirstMoment(first[1], QString()));
+    RowTable rows;
     if (!connection.Read(PlantStatements::NewestRow(), {newest}, &rows, &reading.error))
         return reading;
     reading.newestRead = true;

@@ -2,7 +2,8 @@
 // One connection of the station over the test server, as the operator's account: a
 // statement with bindings is prepared once and run again with new values; a kept
 // statement survives a connection the server killed (opened and prepared again); a
-// statement the server refused to prepare is not kept, and prepares once it can.
+// statement the server refused to prepare is not kept, and prepares once it can;
+// statements read together in one round trip.
 #include "plantdata/dbconnection.h"
 #include "plantdata/plantstatements.h"
 #include "plantdata/rowtable.h"
@@ -87,6 +88,55 @@ private slots:
         const int prepared = SessionCounter(connection, QStringLiteral("Com_stmt_prepare"));
         QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 10:02:00"), &error), 42.0);
         QCOMPARE(SessionCounter(connection, QStringLiteral("Com_stmt_prepare")), prepared);   // and kept
+    }
+
+    // Statements read together: the rows of each in order; a failing one ends the run,
+    // those before it stand, and the connection serves the next statement.
+    void statementsReadTogether_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<int>("results");
+        const QString newest = QStringLiteral("select max(RecMoment) MaxTime from pu_data");
+        QTest::newRow("all read") << QStringList{QStringLiteral("select 7 seven"), newest} << 2;
+        QTest::newRow("the first fails") << QStringList{QStringLiteral("select hm_none from pu_data"), newest} << 0;
+        QTest::newRow("the second fails")
+            << QStringList{newest, QStringLiteral("select hm_none from pu_data"), QStringLiteral("select 7")} << 1;
+    }
+    void statementsReadTogether()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(int, results);
+        DbConnection connection(QStringLiteral("test"), kTimeouts);
+        connection.SetParams(TestDatabase::Params());
+        QList<RowTable> read;
+        QString error;
+        QCOMPARE(connection.ReadAll(statements, &read, &error), results == statements.size());
+        QCOMPARE(read.size(), results);
+        if (results < statements.size())
+            QVERIFY2(error.contains(QStringLiteral("hm_none")), qPrintable(error));
+        for (int i = 0; i < results; ++i) {
+            QCOMPARE(read[i].RowCount(), 1);
+            if (statements[i].contains(QStringLiteral("MaxTime")))
+                QCOMPARE(read[i].Moment(0, 0), QDateTime(QDate(2024, 3, 1), QTime(10, 2)));
+            else
+                QCOMPARE(read[i].Number(0, 0), 7.0);
+        }
+        QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 10:01:00"), &error), 41.0);
+    }
+
+    void statementsReadTogetherOnAKilledConnection()
+    {
+        DbConnection connection(QStringLiteral("test"), kTimeouts);
+        connection.SetParams(TestDatabase::Params());
+        RowTable rows;
+        QString error;
+        QVERIFY2(connection.Read(QStringLiteral("select connection_id()"), {}, &rows, &error), qPrintable(error));
+        TestDatabase::Exec(QStringLiteral("kill connection %1").arg(qint64(rows.Number(0, 0))));
+        QList<RowTable> read;
+        QVERIFY2(connection.ReadAll({QStringLiteral("select 7"), QStringLiteral("select 8")}, &read, &error),
+                 qPrintable(error));
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read[1].Number(0, 0), 8.0);
     }
 
     void refusedStatementIsNotKept()
