@@ -12,8 +12,8 @@
 
 // A thread of its own with one database connection that runs the jobs posted to it,
 // one after another in the order they came; a job posted for a later moment waits for
-// it without holding up the jobs that come meanwhile. A job that waits on a silent server holds
-// only this lane; its waits are bounded by the connection's timeouts.
+// it without holding up the jobs that come meanwhile. A job that waits on a silent
+// server holds only this lane; its waits are bounded by the connection's timeouts.
 class DbLane
 {
 public:

@@ -16,7 +16,8 @@ public:
     enum class Taken {
         Now,         // the reading was waiting; the handler has run
         Later,       // it is being read; the handler runs when it has been
-        Withdrawn,   // its read had not begun and never will
+        Withdrawn,   // none for the taker: its read had not begun (and never will), or
+                     // the reading was held too long
     };
 
     // On the database thread as the read is due: false when the reading has been
