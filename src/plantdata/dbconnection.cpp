@@ -125,59 +125,71 @@ bool DbConnection::DroppedBy(const QSqlQuery &query)
     return true;
 }
 
-bool DbConnection::Read(const QString &statement, const QVariantList &bindings, RowTable *rows, QString *error)
+bool DbConnection::ReadReopening(const std::function<bool(bool *dropped)> &attempt, QString *error)
 {
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int i = 0; i < 2; ++i) {
         const bool reused = IsOpen();
         if (!reused && !Open(error))
             return false;
-        QSqlQuery plain(Database());
-        bool ran = false;
-        QSqlQuery &query = Execute(plain, statement, bindings, &ran);
-        if (ran) {
-            *rows = RowTable::FromQuery(query);
-            ran = query.lastError().type() == QSqlError::NoError;
-        }
-        if (ran) {
-            query.finish();   // a kept statement lets go of its rows until the next run
+        bool dropped = false;
+        if (attempt(&dropped))
             return true;
-        }
-        *error = query.lastError().text();
-        if (!DroppedBy(query) || !reused)
+        if (!dropped || !reused)
             return false;
     }
     return false;
 }
 
+bool DbConnection::Failed(const QSqlQuery &query, QString *error, bool *dropped)
+{
+    *error = query.lastError().text();
+    *dropped = DroppedBy(query);
+    return false;
+}
+
+bool DbConnection::Read(const QString &statement, const QVariantList &bindings, RowTable *rows, QString *error)
+{
+    return ReadReopening(
+        [&](bool *dropped) {
+            QSqlQuery plain(Database());
+            bool ran = false;
+            QSqlQuery &query = Execute(plain, statement, bindings, &ran);
+            if (ran) {
+                *rows = RowTable::FromQuery(query);
+                ran = query.lastError().type() == QSqlError::NoError;
+            }
+            if (!ran)
+                return Failed(query, error, dropped);
+            query.finish();   // a kept statement lets go of its rows until the next run
+            return true;
+        },
+        error);
+}
+
 bool DbConnection::ReadAll(const QStringList &statements, QList<RowTable> *results, QString *error)
 {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        results->clear();
-        const bool reused = IsOpen();
-        if (!reused && !Open(error))
-            return false;
-        QSqlQuery query(Database());
-        query.setForwardOnly(true);
-        bool ran = query.exec(statements.join(QStringLiteral(";\n")));
-        while (ran) {
-            RowTable rows = RowTable::FromQuery(query);
-            ran = query.lastError().type() == QSqlError::NoError;
+    return ReadReopening(
+        [&](bool *dropped) {
+            results->clear();
+            QSqlQuery query(Database());
+            query.setForwardOnly(true);
+            bool ran = query.exec(statements.join(QStringLiteral(";\n")));
+            while (ran) {
+                RowTable rows = RowTable::FromQuery(query);
+                ran = query.lastError().type() == QSqlError::NoError;
+                if (!ran)
+                    break;
+                results->append(std::move(rows));
+                if (results->size() == statements.size())
+                    break;
+                ran = query.nextResult();
+            }
             if (!ran)
-                break;
-            results->append(std::move(rows));
-            if (results->size() == statements.size())
-                break;
-            ran = query.nextResult();
-        }
-        if (ran) {
+                return Failed(query, error, dropped);
             query.finish();
             return true;
-        }
-        *error = query.lastError().text();
-        if (!DroppedBy(query) || !reused)
-            return false;
-    }
-    return false;
+        },
+        error);
 }
 
 DbConnection::WriteResult DbConnection::Write(const QString &statement, const QVariantList &bindings,

@@ -80,6 +80,12 @@ private:
     QSqlQuery &Execute(QSqlQuery &plain, const QString &statement, const QVariantList &bindings, bool *ran);
     // Marks the connection closed when the error says it broke; true then.
     bool DroppedBy(const QSqlQuery &query);
+    // Runs `attempt` (true when it has read) on an open connection; when it fails
+    // because the server dropped a connection that was reused, runs it once more on a
+    // connection opened anew.
+    bool ReadReopening(const std::function<bool(bool *dropped)> &attempt, QString *error);
+    // Takes the error of a failed read; false.
+    bool Failed(const QSqlQuery &query, QString *error, bool *dropped);
     void LimitStatementTime();
 
     QString m_qtName;
