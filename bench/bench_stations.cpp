@@ -168,27 +168,25 @@ bool ReportStatements(DbConnection &connection, const CostMeter &meter)
 {
     RowTable rows;
     QString error;
-    if (!connection.Read(PlantStatements::NewestMoment(), {}, &rows, &error) || rows.RowCount() != 1) {
+    if (!connection.Read(PlantStatements::NewestMoment(), &rows, &error) || rows.RowCount() != 1) {
         std::fprintf(stderr, "bench: %s\n", qPrintable(error));
         return false;
     }
-    const QString newest = rows.Moment(0, 0).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const struct
     {
         const char *what;
         QString statement;
-        QVariantList bindings;
         bool oneEntry;   // held against one row examined
     } statements[] = {
-        {"heartbeat", PlantStatements::Heartbeat(), {}, true},
-        {"newest moment", PlantStatements::NewestMoment(), {}, false},
-        {"newest row", PlantStatements::NewestRow(), {newest}, true},
+        {"heartbeat", PlantStatements::Heartbeat(), true},
+        {"newest moment", PlantStatements::NewestMoment(), false},
+        {"newest row", PlantStatements::NewestRow(rows.Moment(0, 0)), true},
     };
     bool ok = true;
     for (const auto &entry : statements) {
         const Cost cost = meter.Measure([&] {
             for (int i = 0; i < kRepeats; ++i)
-                ok = connection.Read(entry.statement, entry.bindings, &rows, &error) && ok;
+                ok = connection.Read(entry.statement, &rows, &error) && ok;
         });
         const double examined = cost.rowsRead / kRepeats;
         std::printf("  %-14s rows examined %.2f a statement, index and table entries read %.2f, %.2f statements "

@@ -89,34 +89,10 @@ void DbConnection::LimitStatementTime()
 
 void DbConnection::Close()
 {
-    m_prepared.clear();   // prepared statements live in the connection's session
     Database().close();
 }
 
-QSqlQuery &DbConnection::Execute(QSqlQuery &plain, const QString &statement, const QVariantList &bindings, bool *ran)
-{
-    plain.setForwardOnly(true);
-    if (bindings.isEmpty()) {
-        *ran = plain.exec(statement);
-        return plain;
-    }
-    auto kept = m_prepared.find(statement);
-    if (kept == m_prepared.end()) {
-        if (!plain.prepare(statement)) {
-            *ran = false;
-            return plain;
-        }
-        kept = m_prepared.emplace(statement, std::move(plain)).first;
-    }
-    QSqlQuery &query = kept->second;
-    for (int i = 0; i < bindings.size(); ++i)
-        query.bindValue(i, bindings.at(i));
-    *ran = query.exec();
-    return query;
-}
-
-// Closing empties the kept statements, `query` among them when it was one: it is not
-// used after.
+// Marks the connection closed when the query's error says it broke.
 bool DbConnection::DroppedBy(const QSqlQuery &query)
 {
     if (!IsConnectionError(query.lastError()))
@@ -147,20 +123,20 @@ bool DbConnection::Failed(const QSqlQuery &query, QString *error, bool *dropped)
     return false;
 }
 
-bool DbConnection::Read(const QString &statement, const QVariantList &bindings, RowTable *rows, QString *error)
+bool DbConnection::Read(const QString &statement, RowTable *rows, QString *error)
 {
     return ReadReopening(
         [&](bool *dropped) {
-            QSqlQuery plain(Database());
-            bool ran = false;
-            QSqlQuery &query = Execute(plain, statement, bindings, &ran);
+            QSqlQuery query(Database());
+            query.setForwardOnly(true);
+            bool ran = query.exec(statement);
             if (ran) {
                 *rows = RowTable::FromQuery(query);
                 ran = query.lastError().type() == QSqlError::NoError;
             }
             if (!ran)
                 return Failed(query, error, dropped);
-            query.finish();   // a kept statement lets go of its rows until the next run
+            query.finish();
             return true;
         },
         error);
@@ -197,13 +173,20 @@ DbConnection::WriteResult DbConnection::Write(const QString &statement, const QV
                                               qint64 *insertId)
 {
     RowTable answer;
-    if (!Read(PlantStatements::Ping(), {}, &answer, error))
+    if (!Read(PlantStatements::Ping(), &answer, error))
         return WriteResult::NotSent;
     if (mayStart && !mayStart())
         return WriteResult::NotSent;
-    QSqlQuery plain(Database());
+    QSqlQuery query(Database());
+    query.setForwardOnly(true);
     bool ran = false;
-    QSqlQuery &query = Execute(plain, statement, bindings, &ran);
+    if (bindings.isEmpty()) {
+        ran = query.exec(statement);
+    } else if (query.prepare(statement)) {
+        for (int i = 0; i < bindings.size(); ++i)
+            query.bindValue(i, bindings.at(i));
+        ran = query.exec();
+    }
     if (ran) {
         *affected = query.numRowsAffected();
         if (insertId) {

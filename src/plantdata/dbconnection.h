@@ -10,7 +10,6 @@
 #include <QVariantList>
 
 #include <functional>
-#include <map>
 
 #include <QSqlQuery>
 
@@ -30,9 +29,7 @@ struct DbTimeouts
 
 // One MySQL connection, used only by the thread that created it (as Qt requires). It
 // opens on demand, notices a connection the server dropped and opens it again, and
-// never sends a change twice. A statement with bindings is prepared once a connection
-// and kept: the live refresh sends the same one every second, and preparing it anew
-// would cost the server and the network two more round trips each time.
+// never sends a change twice.
 class DbConnection
 {
 public:
@@ -53,11 +50,10 @@ public:
     bool Open(QString *error);
     void Close();
 
-    // Runs a reading statement, with values bound to its placeholders in order, and
-    // fetches all its rows. A connection found dropped (after an idle timeout or a
-    // server restart) is opened again and the statement tried once more: reading twice
-    // does no harm.
-    bool Read(const QString &statement, const QVariantList &bindings, RowTable *rows, QString *error);
+    // Runs a reading statement and fetches all its rows. A connection found dropped
+    // (after an idle timeout or a server restart) is opened again and the statement
+    // tried once more: reading twice does no harm.
+    bool Read(const QString &statement, RowTable *rows, QString *error);
     // Runs reading statements without bindings in one round trip and fetches the rows of
     // each into `results`, in order. The server stops at the first that fails: `results`
     // then holds the rows of those before it. A dropped connection is handled as Read
@@ -66,18 +62,15 @@ public:
 
     // Runs a changing statement at most once. The connection is proved alive first, so
     // that a dead or hung server is found out before anything is sent; `mayStart` is
-    // asked right before sending, and false sends nothing. Without bindings the
-    // statement is executed directly, without preparation. `insertId`, when given,
+    // asked right before sending, and false sends nothing. A statement with bindings is
+    // prepared, its values bound to its placeholders in order; one without is executed
+    // directly, without preparation. `insertId`, when given,
     // receives the key the server gave an inserted row (-1 when none).
     WriteResult Write(const QString &statement, const QVariantList &bindings, const std::function<bool()> &mayStart,
                       int *affected, QString *error, qint64 *insertId = nullptr);
 
 private:
     QSqlDatabase Database() const;
-    // Runs a statement without bindings on `plain`, one with bindings on its kept
-    // prepared query (prepared first when it is not kept yet); returns the query that
-    // ran or failed, `ran` telling which.
-    QSqlQuery &Execute(QSqlQuery &plain, const QString &statement, const QVariantList &bindings, bool *ran);
     // Marks the connection closed when the error says it broke; true then.
     bool DroppedBy(const QSqlQuery &query);
     // Runs `attempt` (true when it has read) on an open connection; when it fails
@@ -92,5 +85,4 @@ private:
     DbTimeouts m_timeouts;
     ConnectionParams m_params;
     bool m_hasParams = false;   // a connection without parameters never opens
-    std::map<QString, QSqlQuery> m_prepared;   // by statement; emptied when the connection closes
 };

@@ -2,7 +2,6 @@
 #include "livereading.h"
 
 #include "common/datetimedays.h"
-#include "common/formatdatetime.h"
 #include "dbconnection.h"
 #include "plantstatements.h"
 #include "rowtable.h"
@@ -35,9 +34,8 @@ LiveReading LiveReading::Read(DbConnection &connection)
     reading.heartbeat = FirstMoment(first[0], ProcessColumns::kMoment);
     if (first.size() < 2)
         return reading;
-    const QString newest = FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), FirstMoment(first[1], QString()));
     RowTable rows;
-    if (!connection.Read(PlantStatements::NewestRow(), {newest}, &rows, &reading.error))
+    if (!connection.Read(PlantStatements::NewestRow(FirstMoment(first[1], QString())), &rows, &reading.error))
         return reading;
     reading.newestRead = true;
     reading.hasRow = rows.RowCount() > 0;

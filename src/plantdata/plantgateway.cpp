@@ -187,7 +187,7 @@ void PlantGateway::Read(DbLane &lane, const QString &statement, QObject *receive
         lane, receiver,
         [statement](DbConnection &connection) {
             ReadResult result;
-            result.ok = connection.Read(statement, {}, &result.rows, &result.error);
+            result.ok = connection.Read(statement, &result.rows, &result.error);
             return result;
         },
         std::move(done));
@@ -219,7 +219,7 @@ void PlantGateway::StreamProcessRows(const QDateTime &from, const QDateTime &to,
                 RowTable rows;
                 // An end before the start finds no rows, as the browser's load does.
                 if (start <= partEnd
-                    && !connection.Read(PlantStatements::BrowserRows(start, partEnd), {}, &rows, &outcome.error))
+                    && !connection.Read(PlantStatements::BrowserRows(start, partEnd), &rows, &outcome.error))
                     return outcome;
                 if (!sink(rows, last, &outcome.error)) {
                     outcome.stopped = outcome.error.isEmpty();
@@ -306,7 +306,7 @@ void PlantGateway::ReadSetPointRange(SetPoint kind, QObject *receiver, std::func
         [kind](DbConnection &connection) {
             RangeResult result;
             RowTable rows;
-            result.ok = connection.Read(PlantStatements::SetPointLimits(), {}, &rows, &result.error);
+            result.ok = connection.Read(PlantStatements::SetPointLimits(), &rows, &result.error);
             if (result.ok)
                 result.range = SetPointRange::From(kind, rows);
             return result;

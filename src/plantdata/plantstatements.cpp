@@ -25,14 +25,14 @@ QString NewestMoment()
     return QStringLiteral("select max(RecMoment) MaxTime from pu_data");
 }
 
-QString NewestRow()
+// Written out like the bounds of a period rather than bound to a prepared statement:
+// the server's driver runs a prepared statement in two round trips (it resets it
+// first), a statement sent as text in one, and the refresh runs every second. The
+// moment is the station's own formatting of a date-time: digits and separators only.
+QString NewestRow(const QDateTime &moment)
 {
-    return QStringLiteral("select * from pu_data\nwhere RecMoment= :MaxTime");
-}
-
-QString NewestRowParameter()
-{
-    return QStringLiteral(":MaxTime");
+    return QStringLiteral("select * from pu_data\nwhere RecMoment= '")
+           + FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), moment) + QStringLiteral("'");
 }
 
 QString ProcessRows(const Period &period)

@@ -21,12 +21,11 @@ QString PeriodCondition(const QDateTime &start, const QDateTime &end,
                         const QString &startPicture = QStringLiteral("yyyy-mm-dd hh:nn:ss"),
                         const QString &endPicture = QStringLiteral("yyyy-mm-dd hh:nn:ss"));
 
-// The once-a-second live refresh: the heartbeat, the newest moment and the newest row
-// with that moment bound as text to NewestRowParameter().
+// The once-a-second live refresh: the heartbeat, the newest moment and the newest row,
+// the row stamped with that moment, written "yyyy-mm-dd hh:nn:ss" into the statement.
 QString Heartbeat();
 QString NewestMoment();
-QString NewestRow();
-QString NewestRowParameter();
+QString NewestRow(const QDateTime &moment);
 
 // The process rows of a period, oldest first (trend windows).
 QString ProcessRows(const Period &period);

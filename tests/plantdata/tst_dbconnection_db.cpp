@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// One connection of the station over the test server, as the operator's account: a
-// statement with bindings is prepared once and run again with new values; a kept
-// statement survives a connection the server killed (opened and prepared again); a
-// statement the server refused to prepare is not kept, and prepares once it can;
-// statements read together in one round trip.
+// One connection of the station over the test server, as the operator's account: the
+// live reading reads the newest row in plain statements, with nothing prepared on the
+// server; a read on a connection the server killed opens it anew; statements read
+// together in one round trip.
 #include "plantdata/dbconnection.h"
+#include "plantdata/livereading.h"
 #include "plantdata/plantstatements.h"
 #include "plantdata/rowtable.h"
 #include "testdatabase.h"
@@ -19,18 +19,19 @@ int SessionCounter(DbConnection &connection, const QString &name)
 {
     RowTable rows;
     QString error;
-    if (!connection.Read(QStringLiteral("show session status like '%1'").arg(name), {}, &rows, &error)
+    if (!connection.Read(QStringLiteral("show session status like '%1'").arg(name), &rows, &error)
         || rows.RowCount() != 1)
         return -1;
     return int(rows.Number(0, 1));
 }
 
-// The tank level of the newest process row at `moment`, read with the live refresh's
-// bound statement; -1 when the read fails or finds no row.
+// The tank level of the process row at `moment`, read with the live refresh's statement;
+// -1 when the read fails or finds no row.
 double LevelAt(DbConnection &connection, const QString &moment, QString *error)
 {
     RowTable rows;
-    if (!connection.Read(PlantStatements::NewestRow(), {moment}, &rows, error) || rows.RowCount() != 1)
+    const QDateTime at = QDateTime::fromString(moment, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!connection.Read(PlantStatements::NewestRow(at), &rows, error) || rows.RowCount() != 1)
         return -1;
     return rows.Number(0, rows.ColumnIndex(QStringLiteral("URKS")));
 }
@@ -57,37 +58,44 @@ private slots:
                                    .arg(40 + minute));
     }
 
-    void boundStatementPreparedOnceAndRunWithNewValues()
+    // The refresh every second: the heartbeat and the newest moment in one request, the
+    // newest row in another, neither prepared (a prepared statement costs the server
+    // and the network a reset and an execution each time).
+    void liveReadingPreparesNothing()
     {
+        TestDatabase::Exec(QStringLiteral("insert into last_state (Id, RecMoment) values (1, '2024-03-01 10:02:30')"));
         DbConnection connection(QStringLiteral("test"), kTimeouts);
         connection.SetParams(TestDatabase::Params());
+        const QStringList counters{QStringLiteral("Com_stmt_prepare"), QStringLiteral("Com_stmt_reset"),
+                                   QStringLiteral("Com_stmt_execute")};
+        QList<int> before;
+        for (const QString &counter : counters)
+            before.append(SessionCounter(connection, counter));
+        QVERIFY(!before.contains(-1));
+        for (int i = 0; i < 3; ++i) {
+            const LiveReading reading = LiveReading::Read(connection);
+            QVERIFY2(reading.Ok(), qPrintable(reading.error));
+            QVERIFY(reading.hasRow);
+            QCOMPARE(reading.heartbeat, QDateTime(QDate(2024, 3, 1), QTime(10, 2, 30)));
+            QCOMPARE(reading.values[size_t(ProcessValue::URKS)], 42.0);
+        }
+        for (qsizetype i = 0; i < counters.size(); ++i)
+            QCOMPARE(SessionCounter(connection, counters[i]), before[i]);
         QString error;
-        const int before = SessionCounter(connection, QStringLiteral("Com_stmt_prepare"));
-        QVERIFY(before >= 0);
-        QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 10:00:00"), &error), 40.0);
-        const int prepared = SessionCounter(connection, QStringLiteral("Com_stmt_prepare"));
-        QCOMPARE(prepared, before + 1);
-        QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 10:02:00"), &error), 42.0);
         QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 10:01:00"), &error), 41.0);
         QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 11:00:00"), &error), -1.0);   // no such row
-        QCOMPARE(SessionCounter(connection, QStringLiteral("Com_stmt_prepare")), prepared);
-        QVERIFY(SessionCounter(connection, QStringLiteral("Com_stmt_execute")) >= 4);
     }
 
-    void keptStatementSurvivesAKilledConnection()
+    void readOnAKilledConnectionOpensItAnew()
     {
         DbConnection connection(QStringLiteral("test"), kTimeouts);
         connection.SetParams(TestDatabase::Params());
         QString error;
         QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 10:00:00"), &error), 40.0);
         RowTable rows;
-        QVERIFY2(connection.Read(QStringLiteral("select connection_id()"), {}, &rows, &error), qPrintable(error));
+        QVERIFY2(connection.Read(QStringLiteral("select connection_id()"), &rows, &error), qPrintable(error));
         TestDatabase::Exec(QStringLiteral("kill connection %1").arg(qint64(rows.Number(0, 0))));
-
-        QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 10:01:00"), &error), 41.0);   // prepared again
-        const int prepared = SessionCounter(connection, QStringLiteral("Com_stmt_prepare"));
-        QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 10:02:00"), &error), 42.0);
-        QCOMPARE(SessionCounter(connection, QStringLiteral("Com_stmt_prepare")), prepared);   // and kept
+        QCOMPARE(LevelAt(connection, QStringLiteral("2024-03-01 10:01:00"), &error), 41.0);
     }
 
     // Statements read together: the rows of each in order; a failing one ends the run,
@@ -130,32 +138,13 @@ private slots:
         connection.SetParams(TestDatabase::Params());
         RowTable rows;
         QString error;
-        QVERIFY2(connection.Read(QStringLiteral("select connection_id()"), {}, &rows, &error), qPrintable(error));
+        QVERIFY2(connection.Read(QStringLiteral("select connection_id()"), &rows, &error), qPrintable(error));
         TestDatabase::Exec(QStringLiteral("kill connection %1").arg(qint64(rows.Number(0, 0))));
         QList<RowTable> read;
         QVERIFY2(connection.ReadAll({QStringLiteral("select 7"), QStringLiteral("select 8")}, &read, &error),
                  qPrintable(error));
         QCOMPARE(read.size(), 2);
         QCOMPARE(read[1].Number(0, 0), 8.0);
-    }
-
-    void refusedStatementIsNotKept()
-    {
-        TestDatabase::Exec(QStringLiteral("alter table setup drop column if exists hm_later"));
-        DbConnection connection(QStringLiteral("test"), kTimeouts);
-        connection.SetParams(TestDatabase::Params());
-        const QString statement = QStringLiteral("select * from pu_data where RecMoment = :At and URKS > "
-                                                 "(select count(hm_later) from setup)");
-        RowTable rows;
-        QString error;
-        QVERIFY(!connection.Read(statement, {QStringLiteral("2024-03-01 10:00:00")}, &rows, &error));
-        QVERIFY2(error.contains(QStringLiteral("hm_later")), qPrintable(error));
-
-        TestDatabase::Exec(QStringLiteral("alter table setup add column hm_later int"));
-        const bool read = connection.Read(statement, {QStringLiteral("2024-03-01 10:00:00")}, &rows, &error);
-        TestDatabase::Exec(QStringLiteral("alter table setup drop column hm_later"));
-        QVERIFY2(read, qPrintable(error));
-        QCOMPARE(rows.RowCount(), 1);
     }
 };
 
