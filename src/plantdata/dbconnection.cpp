@@ -92,7 +92,6 @@ void DbConnection::Close()
     Database().close();
 }
 
-// Marks the connection closed when the query's error says it broke.
 bool DbConnection::DroppedBy(const QSqlQuery &query)
 {
     if (!IsConnectionError(query.lastError()))

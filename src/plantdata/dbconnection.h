@@ -64,8 +64,8 @@ public:
     // that a dead or hung server is found out before anything is sent; `mayStart` is
     // asked right before sending, and false sends nothing. A statement with bindings is
     // prepared, its values bound to its placeholders in order; one without is executed
-    // directly, without preparation. `insertId`, when given,
-    // receives the key the server gave an inserted row (-1 when none).
+    // directly, without preparation. `insertId`, when given, receives the key the server
+    // gave an inserted row (-1 when none).
     WriteResult Write(const QString &statement, const QVariantList &bindings, const std::function<bool()> &mayStart,
                       int *affected, QString *error, qint64 *insertId = nullptr);
 

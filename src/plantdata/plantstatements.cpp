@@ -26,8 +26,8 @@ QString NewestMoment()
 }
 
 // Written out like the bounds of a period rather than bound to a prepared statement:
-// the server's driver runs a prepared statement in two round trips (it resets it
-// first), a statement sent as text in one, and the refresh runs every second. The
+// Qt's MySQL driver runs a prepared statement in two round trips (it resets it before
+// each run), a statement sent as text in one, and the refresh runs every second. The
 // moment is the station's own formatting of a date-time: digits and separators only.
 QString NewestRow(const QDateTime &moment)
 {
