@@ -100,14 +100,14 @@ bool DbConnection::DroppedBy(const QSqlQuery &query)
     return true;
 }
 
-bool DbConnection::ReadReopening(const std::function<bool(bool *dropped)> &attempt, QString *error)
+bool DbConnection::ReadAll(const QStringList &statements, QList<RowTable> *results, QString *error)
 {
-    for (int i = 0; i < 2; ++i) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
         const bool reused = IsOpen();
         if (!reused && !Open(error))
             return false;
         bool dropped = false;
-        if (attempt(&dropped))
+        if (ReadOnce(statements, results, error, &dropped))
             return true;
         if (!dropped || !reused)
             return false;
@@ -115,56 +115,38 @@ bool DbConnection::ReadReopening(const std::function<bool(bool *dropped)> &attem
     return false;
 }
 
-bool DbConnection::Failed(const QSqlQuery &query, QString *error, bool *dropped)
+bool DbConnection::ReadOnce(const QStringList &statements, QList<RowTable> *results, QString *error, bool *dropped)
 {
-    *error = query.lastError().text();
-    *dropped = DroppedBy(query);
-    return false;
+    results->clear();
+    QSqlQuery query(Database());
+    query.setForwardOnly(true);
+    bool ran = query.exec(statements.join(QStringLiteral(";\n")));
+    while (ran) {
+        RowTable rows = RowTable::FromQuery(query);
+        ran = query.lastError().type() == QSqlError::NoError;
+        if (!ran)
+            break;
+        results->append(std::move(rows));
+        if (results->size() == statements.size())
+            break;
+        ran = query.nextResult();
+    }
+    if (!ran) {
+        *error = query.lastError().text();
+        *dropped = DroppedBy(query);
+        return false;
+    }
+    query.finish();
+    return true;
 }
 
 bool DbConnection::Read(const QString &statement, RowTable *rows, QString *error)
 {
-    return ReadReopening(
-        [&](bool *dropped) {
-            QSqlQuery query(Database());
-            query.setForwardOnly(true);
-            bool ran = query.exec(statement);
-            if (ran) {
-                *rows = RowTable::FromQuery(query);
-                ran = query.lastError().type() == QSqlError::NoError;
-            }
-            if (!ran)
-                return Failed(query, error, dropped);
-            query.finish();
-            return true;
-        },
-        error);
-}
-
-bool DbConnection::ReadAll(const QStringList &statements, QList<RowTable> *results, QString *error)
-{
-    return ReadReopening(
-        [&](bool *dropped) {
-            results->clear();
-            QSqlQuery query(Database());
-            query.setForwardOnly(true);
-            bool ran = query.exec(statements.join(QStringLiteral(";\n")));
-            while (ran) {
-                RowTable rows = RowTable::FromQuery(query);
-                ran = query.lastError().type() == QSqlError::NoError;
-                if (!ran)
-                    break;
-                results->append(std::move(rows));
-                if (results->size() == statements.size())
-                    break;
-                ran = query.nextResult();
-            }
-            if (!ran)
-                return Failed(query, error, dropped);
-            query.finish();
-            return true;
-        },
-        error);
+    QList<RowTable> results;
+    if (!ReadAll({statement}, &results, error))
+        return false;
+    *rows = std::move(results.front());
+    return true;
 }
 
 DbConnection::WriteResult DbConnection::Write(const QString &statement, const QVariantList &bindings,

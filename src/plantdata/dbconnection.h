@@ -50,14 +50,13 @@ public:
     bool Open(QString *error);
     void Close();
 
-    // Runs a reading statement and fetches all its rows. A connection found dropped
-    // (after an idle timeout or a server restart) is opened again and the statement
-    // tried once more: reading twice does no harm.
+    // Runs a reading statement and fetches all its rows, as ReadAll runs one.
     bool Read(const QString &statement, RowTable *rows, QString *error);
     // Runs reading statements without bindings in one round trip and fetches the rows of
     // each into `results`, in order. The server stops at the first that fails: `results`
-    // then holds the rows of those before it. A dropped connection is handled as Read
-    // handles it.
+    // then holds the rows of those before it. A connection found dropped (after an idle
+    // timeout or a server restart) is opened again and the statements read once more:
+    // reading twice does no harm.
     bool ReadAll(const QStringList &statements, QList<RowTable> *results, QString *error);
 
     // Runs a changing statement at most once. The connection is proved alive first, so
@@ -73,12 +72,9 @@ private:
     QSqlDatabase Database() const;
     // Marks the connection closed when the error says it broke; true then.
     bool DroppedBy(const QSqlQuery &query);
-    // Runs `attempt` (true when it has read) on an open connection; when it fails
-    // because the server dropped a connection that was reused, runs it once more on a
-    // connection opened anew.
-    bool ReadReopening(const std::function<bool(bool *dropped)> &attempt, QString *error);
-    // Takes the error of a failed read; false.
-    bool Failed(const QSqlQuery &query, QString *error, bool *dropped);
+    // One attempt of ReadAll on the open connection; `dropped` tells whether it failed
+    // because the server had dropped the connection.
+    bool ReadOnce(const QStringList &statements, QList<RowTable> *results, QString *error, bool *dropped);
     void LimitStatementTime();
 
     QString m_qtName;

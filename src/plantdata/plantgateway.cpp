@@ -176,9 +176,8 @@ void PlantGateway::TakeLive(QObject *receiver, const QElapsedTimer &clock, qint6
     const std::shared_ptr<LiveAhead> ahead = std::exchange(m_liveAhead, nullptr);
     if (ahead && ahead->Take(handler, now - maxAgeMs) != LiveAhead::Taken::Withdrawn)
         return;
-    const qint64 askedAtMs = now;
     Submit<LiveReading>(*m_control, receiver, &LiveReading::Read,
-                        [handler, askedAtMs](const LiveReading &reading) { handler(reading, askedAtMs); });
+                        [handler, askedAtMs = now](const LiveReading &reading) { handler(reading, askedAtMs); });
 }
 
 void PlantGateway::Read(DbLane &lane, const QString &statement, QObject *receiver, ReadHandler done)
