@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
 #include "common/linkbanner.h"
+#include "common/normalrandom.h"
 #include "common/programstate.h"
 #include "diagram/formmnemo.h"
 #include "elements/core/elementfont.h"
@@ -601,6 +602,9 @@ void tst_FormMnemoDb::standingPlantRepaintsNothing()
 // lies over them; the window then shows what a full drawing of it gives.
 void tst_FormMnemoDb::runningPlantRepaintsOnlyWhatMoves()
 {
+    // The tank's ripple is drawn at random and leaves its picture as it was at about one
+    // tick in four: a fixed sequence makes sure the counted ticks move it.
+    SeedRandom(11);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     m_form->Timer1()->stop();
