@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
+#include "directoverlay.h"
 #include "elements/plant/ebm.h"
 #include "paintcounter.h"
 #include "renderedelement.h"
@@ -40,6 +41,8 @@ private slots:
     void turningLeavesTheCachedPictureAlone();
     void turningDrumLeavesTheCaptionAlone();
     void turningThroughACircleLeavesNoTrace();
+    void keptPicturesShowTheBladesAsDrawn();
+    void rotorTooLargeToKeepIsDrawnAtEveryStep();
     void mirrorMovesTheDrumCentreOnly();
     void twoStatorLinesLeaveTheDrumAlone();
     void defaultElementShowsItsStator();
@@ -131,6 +134,60 @@ void tst_EBM::turningThroughACircleLeavesNoTrace()
         reference.SetBladeAngle(angle);
         QCOMPARE(ebm->grab().toImage(), RenderElement(&reference));
     }
+}
+
+// The turning rotor is copied from a picture kept for each set of blade places: over two
+// turns, and again after the rotor's colour changed, every angle shows what the blades
+// drawn over the picture show. Eight blades take the same places every 45 degrees, so a
+// turn keeps a few dozen pictures, not one for each degree.
+void tst_EBM::keptPicturesShowTheBladesAsDrawn()
+{
+    TEBM kept;
+    DirectOverlay<TEBM> drawn;
+    for (TEBM *ebm : {&kept, static_cast<TEBM *>(&drawn)})
+        MakeDiagramInstance(*ebm);
+    qsizetype afterOneTurn = 0;
+    for (int turn = 0; turn < 3; ++turn) {
+        if (turn == 2) {
+            for (TEBM *ebm : {&kept, static_cast<TEBM *>(&drawn)})
+                ebm->GetRotorPen()->SetColor(ColorValues::clRed);
+        }
+        for (int angle = 359; angle >= 0; --angle) {
+            kept.SetBladeAngle(angle);
+            drawn.SetBladeAngle(angle);
+            QCOMPARE(RenderElement(&kept), RenderElement(&drawn));
+        }
+        if (turn == 0)
+            afterOneTurn = kept.KeptOverlays().Count();
+        QCOMPARE(kept.KeptOverlays().Count(), afterOneTurn);
+    }
+    QVERIFY2(afterOneTurn <= 50, qPrintable(QString::number(afterOneTurn)));
+    QCOMPARE(drawn.KeptOverlays().Count(), 0);
+}
+
+// A drum so large that its pictures pass the budget after a few steps is drawn over the
+// picture at every step from then on, and keeps no memory for it.
+void tst_EBM::rotorTooLargeToKeepIsDrawnAtEveryStep()
+{
+    TEBM kept;
+    DirectOverlay<TEBM> drawn;
+    for (TEBM *ebm : {&kept, static_cast<TEBM *>(&drawn)}) {
+        MakeDiagramInstance(*ebm);
+        ebm->resize(600, 680);
+    }
+    for (int angle = 359; angle >= 340; --angle) {
+        kept.SetBladeAngle(angle);
+        drawn.SetBladeAngle(angle);
+        QCOMPARE(RenderElement(&kept), RenderElement(&drawn));
+    }
+    QVERIFY(kept.KeptOverlays().IsFull());
+    QCOMPARE(kept.KeptOverlays().Count(), 0);
+    QCOMPARE(kept.KeptOverlays().Bytes(), 0);
+    // A new picture (the drum's colour) lets the store keep again.
+    kept.GetRotorBrush()->SetColor(ColorValues::clRed);
+    RenderElement(&kept);
+    QVERIFY(!kept.KeptOverlays().IsFull());
+    QCOMPARE(kept.KeptOverlays().Count(), 1);
 }
 
 void tst_EBM::mirrorMovesTheDrumCentreOnly()

@@ -10,6 +10,7 @@
 #include "elements/core/elementini.h"
 #include "elements/core/elementpen.h"
 #include "elements/core/elementstrings.h"
+#include "elements/core/overlaypictures.h"
 #include "elements/core/pointlist.h"
 #include "elements/plant/actionpanel.h"
 #include "elements/plant/label.h"
@@ -50,6 +51,7 @@ private slots:
     void panelEqualWriteDoesNotRepaint();
     void panelResizeRedrawsPicture();
     void panelFontChangeMarksDirty();
+    void overlayPicturesStayWithinTheirBudget();
 
     void clickRunsHandlerAndAction();
 
@@ -281,6 +283,36 @@ void tst_ElementBase::panelResizeRedrawsPicture()
     panel.resize(40, 30);
     const QImage image = RenderElement(&panel);
     QCOMPARE(image.pixelColor(39, 29), QColor(Qt::red));
+}
+
+// Overlay states that never repeat (a belt position that never comes back) fill the
+// store up to its budget; the next picture empties it and marks it full, and nothing is
+// kept until it is emptied for a new picture.
+void tst_ElementBase::overlayPicturesStayWithinTheirBudget()
+{
+    OverlayPictures store;
+    QPixmap picture(100, 100);
+    picture.fill(Qt::red);
+    const qsizetype bytesEach = qsizetype(100) * 100 * ((picture.depth() + 7) / 8);
+    const qsizetype fit = OverlayPictures::kBudgetBytes / bytesEach;
+    for (qsizetype i = 0; i < fit; ++i)
+        QVERIFY(store.Keep(QByteArray::number(i), picture));
+    QCOMPARE(store.Count(), fit);
+    QVERIFY(store.Keep("0", picture));   // kept again: counted once
+    QCOMPARE(store.Bytes(), fit * bytesEach);
+    QVERIFY(store.Find("0"));
+
+    QVERIFY(!store.Keep("over", picture));
+    QVERIFY(store.IsFull());
+    QCOMPARE(store.Count(), 0);
+    QCOMPARE(store.Bytes(), 0);
+    QVERIFY(!store.Keep("0", picture));
+    QVERIFY(!store.Find("0"));
+
+    store.Clear();
+    QVERIFY(!store.IsFull());
+    QVERIFY(store.Keep("0", picture));
+    QCOMPARE(store.Count(), 1);
 }
 
 void tst_ElementBase::panelFontChangeMarksDirty()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "common/colorvalues.h"
+#include "directoverlay.h"
 #include "common/messageboxes.h"
 #include "elements/plant/flake.h"
 #include "elements/plant/gflake.h"
@@ -8,8 +9,11 @@
 #include "shownpicture.h"
 
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 // The diagram's КС collector, 180 x 158 on black; НС is the same with BottomWidth 60,
@@ -61,6 +65,7 @@ private slots:
     void tankRippleRepaintsTheSurfaceBand();
     void tankLevelsLeaveNoTrace();
     void tankUnderOpaqueWidgetsShowsItsPicture();
+    void keptPicturesShowTheLiquidAsDrawn();
 };
 
 void tst_Flake::liquidEdgeFollowsTheSlope()
@@ -326,4 +331,38 @@ void tst_Flake::tankUnderOpaqueWidgetsShowsItsPicture()
 }
 
 QTEST_MAIN(tst_Flake)
+// The tank is copied from a picture kept for each outline of the liquid: with the level
+// rippling about the step and across it, back and forth, and again after the liquid's
+// colour changed, every level shows what the liquid drawn over the picture shows, and a
+// level within the same pixels as one shown before adds no picture.
+void tst_Flake::keptPicturesShowTheLiquidAsDrawn()
+{
+    TGFlake kept;
+    DirectOverlay<TGFlake> drawn;
+    for (TGFlake *tank : {&kept, static_cast<TGFlake *>(&drawn)}) {
+        MakeTank(*tank);
+        tank->SetGX(40);
+        tank->SetGY(50);
+    }
+    QList<double> levels;
+    for (double level = 44; level <= 56; level += 0.3)
+        levels << level;
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 2) {
+            for (TGFlake *tank : {&kept, static_cast<TGFlake *>(&drawn)})
+                tank->GetWaterBrush()->SetColor(ColorValues::clRed);
+        }
+        std::reverse(levels.begin(), levels.end());
+        QSet<QByteArray> shown;
+        for (const double level : std::as_const(levels)) {
+            kept.SetWaterLevel(level);
+            drawn.SetWaterLevel(level);
+            const QImage image = RenderElement(&kept);
+            QCOMPARE(image, RenderElement(&drawn));
+            shown.insert(QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()));
+        }
+        QCOMPARE(kept.KeptOverlays().Count(), shown.size());
+    }
+}
+
 #include "tst_flake.moc"

@@ -70,6 +70,16 @@ void TPanelElement::SetSurfaceTransparent(bool transparent)
     StyleChanged(nullptr);
 }
 
+QByteArray TPanelElement::OverlayKey() const
+{
+    return {};
+}
+
+QRect TPanelElement::OverlayArea() const
+{
+    return rect();
+}
+
 void TPanelElement::paintEvent(QPaintEvent *event)
 {
     QPainter surface(this);
@@ -78,18 +88,28 @@ void TPanelElement::paintEvent(QPaintEvent *event)
         // picture is drawn on every paint.
         DrawPicture(surface);
         m_dirty = false;
-    } else {
-        PaintCached(surface, event->region());
+        DrawOverlay(surface);
+        return;
     }
-    DrawOverlay(surface);
+    if (!UpdateCache())
+        return;
+    const QByteArray key = m_overlays.IsFull() ? QByteArray() : OverlayKey();
+    if (key.isEmpty()) {
+        Copy(surface, event->region(), m_cache, QPoint());
+        DrawOverlay(surface);
+        return;
+    }
+    const QRect area = OverlayArea() & rect();
+    Copy(surface, event->region() - area, m_cache, QPoint());
+    Copy(surface, event->region() & area, OverlaidPicture(key, area), area.topLeft());
 }
 
-void TPanelElement::PaintCached(QPainter &surface, const QRegion &region)
+bool TPanelElement::UpdateCache()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
     if (pixels.isEmpty())
-        return;
+        return false;
     if (m_cache.size() != pixels) {
         m_cache = QPixmap(pixels);
         m_cache.setDevicePixelRatio(ratio);
@@ -99,13 +119,37 @@ void TPanelElement::PaintCached(QPainter &surface, const QRegion &region)
         QPainter painter(&m_cache);
         DrawPicture(painter);
         m_dirty = false;
+        m_overlays.Clear();
     }
-    // Copied one rectangle of the region at a time: under a clip of several rectangles
-    // the raster engine copies span by span, in parts handed to its thread pool that the
-    // window thread then waits for; under a clip of one rectangle it copies row by row.
+    return true;
+}
+
+// The cached picture's part under the area with the overlay drawn over it, as the
+// surface would show it; drawn on the first paint of each key and kept.
+QPixmap TPanelElement::OverlaidPicture(const QByteArray &key, const QRect &area)
+{
+    if (const QPixmap *kept = m_overlays.Find(key))
+        return *kept;
+    const qreal ratio = m_cache.devicePixelRatio();
+    QPixmap picture(area.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    QPainter painter(&picture);
+    painter.drawPixmap(QPointF(), m_cache, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    painter.translate(-area.topLeft());
+    DrawOverlay(painter);
+    painter.end();
+    m_overlays.Keep(key, picture);
+    return picture;
+}
+
+// Copied one rectangle of the region at a time: under a clip of several rectangles the
+// raster engine copies span by span, in parts handed to its thread pool that the window
+// thread then waits for; under a clip of one rectangle it copies row by row.
+void TPanelElement::Copy(QPainter &surface, const QRegion &region, const QPixmap &picture, const QPoint &at)
+{
     for (const QRect &part : region) {
         surface.setClipRect(part);
-        surface.drawPixmap(0, 0, m_cache);
+        surface.drawPixmap(at, picture);
     }
     surface.setClipping(false);
 }

@@ -3,9 +3,12 @@
 
 #include "element.h"
 #include "elementfont.h"
+#include "overlaypictures.h"
 
 #include <QPixmap>
 #include <QRegion>
+
+#include <type_traits>
 
 class QPainter;
 
@@ -14,8 +17,10 @@ class QPainter;
 // flag is set (by a writer, by StyleChanged, or by a change of size); every paint then
 // copies the pixmap, and the background is never erased first. What an animation moves
 // at every step is drawn over the copy (DrawOverlay), so that a step repaints without
-// redrawing the cached picture. An element in transparent mode draws straight onto its
-// surface instead, over what lies below it.
+// redrawing the cached picture; where those parts go through states that repeat, the
+// element names the state (OverlayKey) and the picture with them drawn in is kept for
+// each state, so that a step is a copy. An element in transparent mode draws straight
+// onto its surface instead, over what lies below it.
 class TPanelElement : public TElement
 {
     Q_OBJECT
@@ -37,6 +42,8 @@ public:
     void StyleChanged(QObject *sender) override;
     void UpdateChanges() { StyleChanged(nullptr); }
     bool IsDirty() const { return m_dirty; }
+    // The pictures kept with the overlay drawn in, one for each overlay key shown.
+    const OverlayPictures &KeptOverlays() const { return m_overlays; }
 
 protected:
     // Draws the whole picture; called with the pixmap (or, when transparent, the
@@ -45,6 +52,21 @@ protected:
     // Drawn over the copied picture on every paint: the parts that change at every
     // step of an animation. Nothing by default.
     virtual void DrawOverlay(QPainter &painter) const;
+    // The state of what DrawOverlay draws, for an overlay whose states repeat: two
+    // equal keys must give the same overlay over the same picture (what else it draws
+    // with changes only with the picture, which empties the kept pictures). Empty by
+    // default: the overlay is drawn at every paint.
+    virtual QByteArray OverlayKey() const;
+    // Where DrawOverlay draws with a key, in the element's coordinates: the whole element
+    // by default.
+    virtual QRect OverlayArea() const;
+    // The bytes of plain values (numbers, points, lines), as an overlay key.
+    template <class Value>
+    static QByteArray OverlayKeyOf(const Value *values, qsizetype count)
+    {
+        static_assert(std::is_trivially_copyable_v<Value>);
+        return QByteArray(reinterpret_cast<const char *>(values), count * qsizetype(sizeof(Value)));
+    }
     // Marks the picture dirty and repaints only the area, outside which the new picture
     // equals the old one.
     void PictureChangedWithin(const QRect &area);
@@ -61,12 +83,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void PaintCached(QPainter &surface, const QRegion &region);
+    // Brings the cached picture up to date; false when the element has no pixels.
+    bool UpdateCache();
+    QPixmap OverlaidPicture(const QByteArray &key, const QRect &area);
+    static void Copy(QPainter &surface, const QRegion &region, const QPixmap &picture, const QPoint &at);
 
     QString m_caption;
     int m_color;
     ElementFont *m_font;
     QPixmap m_cache;
+    OverlayPictures m_overlays;
     bool m_dirty = true;
     bool m_surfaceTransparent = false;
 };

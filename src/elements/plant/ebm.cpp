@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace {
 // More blades than this fill the drum all the same; the cap keeps an absurd count from
@@ -147,10 +148,29 @@ void TEBM::SetBladeAngle(int angle)
     m_bladeAngle = angle;
     // Only the blades turn: the stator stays as it is drawn, and texts placed on the
     // picture beside the drum are not repainted ten times a second.
+    update(OverlayArea());
+}
+
+// The drum's square and the rotor pen's half width about it: all the blades touch.
+QRect TEBM::OverlayArea() const
+{
     const double radius = std::max(std::abs(DrumRadius()), std::abs(HubRadius()));
     const auto [topLeft, bottomRight] = BoundsAround(DrumCentre(), radius);
     const int margin = std::clamp(m_rotorPen->GetWidth(), 0, width() + height()) / 2 + 1;
-    update(QRect(topLeft, bottomRight).normalized().adjusted(-margin, -margin, margin, margin));
+    return QRect(topLeft, bottomRight).normalized().adjusted(-margin, -margin, margin, margin);
+}
+
+// The blades in pixels, in an order of their own: the blades are drawn alike with one
+// opaque pen, so the same set of lines gives the same pixels whatever blade each is. A
+// rotor of n blades takes the same lines again after a turn of 360/n degrees, and
+// turning by a degree a step shows about that many pictures.
+QByteArray TEBM::OverlayKey() const
+{
+    QList<QLine> blades = Blades();
+    std::sort(blades.begin(), blades.end(), [](const QLine &a, const QLine &b) {
+        return std::tuple(a.x1(), a.y1(), a.x2(), a.y2()) < std::tuple(b.x1(), b.y1(), b.x2(), b.y2());
+    });
+    return OverlayKeyOf(blades.constData(), blades.size());
 }
 
 void TEBM::StyleChanged(QObject *sender)
@@ -220,7 +240,7 @@ void TEBM::DrawPicture(QPainter &painter) const
         Ellipse(canvas, HubBounds());
 }
 
-// The blades turn: drawn over the copied picture at every paint.
+// The blades turn: drawn over the copied picture, once for each place they take.
 void TEBM::DrawOverlay(QPainter &painter) const
 {
     ElementCanvas canvas(painter);
@@ -230,8 +250,15 @@ void TEBM::DrawOverlay(QPainter &painter) const
 
 void TEBM::DrawBlades(ElementCanvas &canvas) const
 {
+    for (const QLine &blade : Blades())
+        canvas.Line(blade.p1(), blade.p2());
+}
+
+QList<QLine> TEBM::Blades() const
+{
+    QList<QLine> blades;
     if (m_bladeCount <= 0)
-        return;
+        return blades;
     const QPointF c = DrumCentre();
     const double r = DrumRadius();
     const double ri = HubRadius();
@@ -241,7 +268,8 @@ void TEBM::DrawBlades(ElementCanvas &canvas) const
     for (int i = 0; i < count; ++i, phi += step) {
         const double cosPhi = std::cos(phi);
         const double sinPhi = std::sin(phi);
-        canvas.Line(QPoint(TruncPixel(c.x() + ri * cosPhi), TruncPixel(c.y() + ri * sinPhi)),
-                    QPoint(TruncPixel(c.x() + r * cosPhi), TruncPixel(c.y() + r * sinPhi)));
+        blades.append(QLine(QPoint(TruncPixel(c.x() + ri * cosPhi), TruncPixel(c.y() + ri * sinPhi)),
+                            QPoint(TruncPixel(c.x() + r * cosPhi), TruncPixel(c.y() + r * sinPhi))));
     }
+    return blades;
 }

@@ -77,9 +77,12 @@ public:
 protected:
     void DrawPicture(QPainter &painter) const override;
     void DrawOverlay(QPainter &painter) const override;
+    QByteArray OverlayKey() const override;
+    QRect OverlayArea() const override;
 
 private:
     void DrawBlades(ElementCanvas &canvas) const;
+    QList<QLine> Blades() const;
     // A length given in percent of the smaller side, in pixels.
     double OfSmallerSide(double percent) const;
 

@@ -54,6 +54,12 @@ void TGFlake::StyleChanged(QObject *sender)
 // The surface moves between the two levels, its outline a pen width about it; a level
 // that passes the step turns the liquid from a rectangle into the L shape (or back),
 // whose sides differ down to the bottom: then the liquid changes as a whole.
+QByteArray TGFlake::OverlayKey() const
+{
+    const QPolygon liquid = LiquidPolygon();
+    return OverlayKeyOf(liquid.constData(), liquid.size());
+}
+
 QRect TGFlake::LevelChange(double before, double after) const
 {
     const double gy = m_shownStep.y();
@@ -130,7 +136,7 @@ void TGFlake::DrawPicture(QPainter &painter) const
     canvas.Polygon(Frame().Polygon(BodyOutline()));
 }
 
-// The liquid, drawn over the copied picture at every paint.
+// The liquid, drawn over the copied picture.
 void TGFlake::DrawOverlay(QPainter &painter) const
 {
     ElementCanvas canvas(painter);

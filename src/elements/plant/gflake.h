@@ -10,8 +10,9 @@
 // from GX to the right wall (BackBrush, Pen), with the liquid up to WaterLevel
 // (WaterBrush). Percent coordinates, y upward from the bottom; XFlip mirrors. GX and GY
 // show at the next change of the level or look. The tank is cached, the liquid drawn
-// over it at every paint: a change of the level repaints only the band between the old
-// and the new surface.
+// over it and kept for each liquid outline shown: a change of the level repaints only
+// the band between the old and the new surface, and a rippling level shows a handful
+// of outlines.
 class TGFlake : public TPanelElement
 {
     Q_OBJECT
@@ -51,6 +52,7 @@ public:
 protected:
     void DrawPicture(QPainter &painter) const override;
     void DrawOverlay(QPainter &painter) const override;
+    QByteArray OverlayKey() const override;
 
 private:
     PercentFrame Frame() const;
