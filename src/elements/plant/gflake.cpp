@@ -51,15 +51,17 @@ void TGFlake::StyleChanged(QObject *sender)
     TPanelElement::StyleChanged(sender);
 }
 
-// The surface moves between the two levels, its outline a pen width about it; a level
-// that passes the step turns the liquid from a rectangle into the L shape (or back),
-// whose sides differ down to the bottom: then the liquid changes as a whole.
+// The liquid's outline in pixels: a rippling level shows a handful of outlines, each
+// drawn once over the tank and then copied.
 QByteArray TGFlake::OverlayKey() const
 {
     const QPolygon liquid = LiquidPolygon();
     return OverlayKeyOf(liquid.constData(), liquid.size());
 }
 
+// The surface moves between the two levels, its outline a pen width about it; a level
+// that passes the step turns the liquid from a rectangle into the L shape (or back),
+// whose sides differ down to the bottom: then the liquid changes as a whole.
 QRect TGFlake::LevelChange(double before, double after) const
 {
     const double gy = m_shownStep.y();
