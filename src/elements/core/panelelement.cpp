@@ -94,14 +94,17 @@ void TPanelElement::paintEvent(QPaintEvent *event)
     if (!UpdateCache())
         return;
     const QByteArray key = m_overlays.IsFull() ? QByteArray() : OverlayKey();
-    if (key.isEmpty()) {
+    const QRect area = key.isEmpty() ? QRect() : OverlayArea() & rect();
+    if (area.isEmpty()) {
         Copy(surface, event->region(), m_cache, QPoint());
         DrawOverlay(surface);
         return;
     }
-    const QRect area = OverlayArea() & rect();
+    // A paint beside the moving parts (a caption's corner) neither draws nor keeps one.
+    const QRegion overlaid = event->region() & area;
     Copy(surface, event->region() - area, m_cache, QPoint());
-    Copy(surface, event->region() & area, OverlaidPicture(key, area), area.topLeft());
+    if (!overlaid.isEmpty())
+        Copy(surface, overlaid, OverlaidPicture(key, area), area.topLeft());
 }
 
 bool TPanelElement::UpdateCache()
