@@ -12,6 +12,7 @@
 #include "elements/core/elementstrings.h"
 #include "elements/core/overlaypictures.h"
 #include "elements/core/pointlist.h"
+#include "elements/core/shapestamps.h"
 #include "elements/plant/actionpanel.h"
 #include "elements/plant/label.h"
 #include "elements/plant/panel.h"
@@ -23,6 +24,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 using namespace ColorValues;
 
@@ -52,6 +55,8 @@ private slots:
     void panelResizeRedrawsPicture();
     void panelFontChangeMarksDirty();
     void overlayPicturesStayWithinTheirBudget();
+    void stampedShapesGiveTheDrawnPixels();
+    void shapeStampsStayWithinTheirBudget();
 
     void clickRunsHandlerAndAction();
 
@@ -355,6 +360,125 @@ void tst_ElementBase::clickRunsHandlerAndAction()
     QSignalSpy triggered(&action, &QAction::triggered);
     QTest::mouseClick(panel, Qt::LeftButton);
     QCOMPARE(triggered.count(), 1);
+}
+
+// A shape an element stamps, drawn with its top-left corner at a place.
+struct StampedShape
+{
+    const char *what;
+    QSize size;
+    std::function<void(ElementCanvas &, QPoint)> draw;
+};
+
+// Every shape copied from its stamp has the pixels of the shape drawn in its place: at
+// every whole-pixel place of a surface, under a painter moved to an element's place in
+// a window, and where the shape crosses an edge of the surface.
+void tst_ElementBase::stampedShapesGiveTheDrawnPixels()
+{
+    const auto spokes = [](int width, ElementPen::Styles style) {
+        return [width, style](ElementCanvas &canvas, QPoint at) {
+            canvas.SetPen(clSilver, width, style);
+            const QPoint hub = at + QPoint(9, 9);
+            for (const QPoint end : {QPoint(8, 1), QPoint(-3, 8), QPoint(-8, -2), QPoint(2, -8), QPoint(6, -6)}) {
+                canvas.Line(hub + end / 3, hub + end);
+                canvas.Line(hub - end, hub - end / 3);
+            }
+        };
+    };
+    const auto lump = [](int w, int h, int pen, int brush) {
+        return StampedShape{"lump", QSize(w, h), [=](ElementCanvas &canvas, QPoint at) {
+                                canvas.SetPen(pen, 1);
+                                canvas.SetBrush(brush);
+                                canvas.Ellipse(at.x(), at.y(), at.x() + w, at.y() + h);
+                            }};
+    };
+    const StampedShape shapes[] = {
+        lump(2, 2, clBlack, clBlack),
+        lump(5, 4, clSilver, clSilver),
+        lump(14, 4, clAqua, clRed),
+        lump(15, 15, clAqua, clRed),
+        {"heap of coal", QSize(11, 7),
+         [](ElementCanvas &canvas, QPoint at) {
+             canvas.SetPen(clBlack, 1);
+             canvas.SetBrush(clTeal);
+             canvas.Polygon(QPolygon({at + QPoint(0, 6), at + QPoint(3, 2), at + QPoint(5, 0), at + QPoint(8, 2),
+                                      at + QPoint(10, 6)}));
+         }},
+        {"spokes", QSize(19, 19), spokes(1, ElementPen::psSolid)},
+        {"wide spokes", QSize(19, 19), spokes(3, ElementPen::psSolid)},
+        {"dotted spokes", QSize(19, 19), spokes(1, ElementPen::psDot)},
+    };
+    const QSize surface(48, 40);
+    for (const StampedShape &shape : shapes) {
+        for (const QPoint moved : {QPoint(0, 0), QPoint(631, 104)}) {
+            ShapeStamps stamps;
+            const int sameShape = 0;
+            QImage drawn(moved.x() + surface.width(), moved.y() + surface.height(), QImage::Format_RGB32);
+            QImage stamped(drawn.size(), drawn.format());
+            for (int y = -16; y < surface.height() + 4; y += 2) {
+                for (int x = -16; x < surface.width() + 4; ++x) {
+                    const QPoint at(x, y);
+                    const QRect box = QRect(at, shape.size).adjusted(-2, -2, 2, 2);
+                    drawn.fill(Qt::darkGray);
+                    stamped.fill(Qt::darkGray);
+                    {
+                        QPainter painter(&drawn);
+                        painter.translate(moved);
+                        ElementCanvas canvas(painter);
+                        shape.draw(canvas, at);
+                    }
+                    {
+                        QPainter painter(&stamped);
+                        painter.translate(moved);
+                        ElementCanvas canvas(painter);
+                        stamps.Paint(canvas, box, ShapeStamps::NameOf(&sameShape, 1),
+                                     [&](ElementCanvas &target) { shape.draw(target, at); });
+                    }
+                    if (drawn != stamped)
+                        QFAIL(qPrintable(QStringLiteral("%1 at %2, %3 in a surface moved by %4, %5 differs")
+                                             .arg(QLatin1String(shape.what))
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(moved.x())
+                                             .arg(moved.y())));
+                }
+            }
+            QCOMPARE(stamps.Count(), 1);   // one name: the places inside were all copied from one stamp
+        }
+    }
+}
+
+void tst_ElementBase::shapeStampsStayWithinTheirBudget()
+{
+    QImage surface(64, 64, QImage::Format_RGB32);
+    QPainter painter(&surface);
+    ElementCanvas canvas(painter);
+    const QRect box(0, 0, 32, 32);
+    const qsizetype bytesEach = qsizetype(32) * 32 * 4;
+    const int fit = int(ShapeStamps::kBudgetBytes / bytesEach);
+    ShapeStamps stamps;
+    int drawn = 0;
+    const auto draw = [&](ElementCanvas &target) {
+        ++drawn;
+        target.FillRect(0, 0, 32, 32);
+    };
+    for (int i = 0; i < fit; ++i)
+        stamps.Paint(canvas, box, ShapeStamps::NameOf(&i, 1), draw);
+    QCOMPARE(stamps.Count(), fit);
+    QCOMPARE(stamps.Bytes(), fit * bytesEach);
+    const int first = 0;
+    stamps.Paint(canvas, box, ShapeStamps::NameOf(&first, 1), draw);   // copied: not drawn again
+    QCOMPARE(drawn, fit);
+    const int over = fit;
+    stamps.Paint(canvas, box, ShapeStamps::NameOf(&over, 1), draw);   // starts the store afresh
+    QCOMPARE(stamps.Count(), 1);
+    QCOMPARE(stamps.Bytes(), bytesEach);
+
+    const QRect huge(0, 0, 300, 300);   // larger than the whole budget: drawn, never kept
+    stamps.Paint(canvas, huge, ShapeStamps::NameOf(&first, 1), draw);
+    stamps.Paint(canvas, huge, ShapeStamps::NameOf(&first, 1), draw);
+    QCOMPARE(drawn, fit + 3);
+    QCOMPARE(stamps.Count(), 1);
 }
 
 void tst_ElementBase::canvasRectangleEdgesAreExclusive()

@@ -7,6 +7,7 @@
 #include "elements/core/elementpen.h"
 
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <numbers>
 
@@ -219,16 +220,26 @@ void TAniTrans::DrawPulleys(ElementCanvas &canvas, const ConveyorLoop &loop) con
         Ellipse(canvas, loop.CircleCorners(centre, m_intR));
 }
 
+// Each pulley's spokes are copied from a stamp of their lines: as the belt runs they take
+// a few dozen places, and a stamp costs less than stroking the lines.
 void TAniTrans::DrawSpokes(ElementCanvas &canvas, const ConveyorLoop &loop) const
 {
     if (m_bladeCount <= 0)
         return;
-    canvas.SetPen(*m_bladePen);
-    const QList<QLine> first = loop.Spokes(QPointF(m_shape.X1, m_shape.Y1), m_bladeCount, m_intR);
-    const QList<QLine> second = loop.Spokes(QPointF(m_shape.X2, m_shape.Y2), m_bladeCount, m_intR);
-    for (qsizetype i = 0; i < first.size(); ++i) {
-        canvas.Line(first[i].p1(), first[i].p2());
-        canvas.Line(second[i].p1(), second[i].p2());
+    for (const QPointF centre : {QPointF(m_shape.X1, m_shape.Y1), QPointF(m_shape.X2, m_shape.Y2)}) {
+        const QList<QLine> spokes = loop.Spokes(centre, m_bladeCount, m_intR);
+        QRect box;
+        for (const QLine &spoke : spokes)
+            box |= QRect(spoke.p1(), spoke.p2()).normalized();
+        box.adjust(-m_bladePen->GetWidth(), -m_bladePen->GetWidth(), m_bladePen->GetWidth(), m_bladePen->GetWidth());
+        QVarLengthArray<int, 64> shape{m_bladePen->GetColor(), m_bladePen->GetWidth(), int(m_bladePen->GetStyle())};
+        for (const QLine &spoke : spokes)
+            shape << spoke.x1() - box.left() << spoke.y1() - box.top() << spoke.x2() - box.left() << spoke.y2() - box.top();
+        m_spokeStamps.Paint(canvas, box, ShapeStamps::NameOf(shape.data(), shape.size()), [&](ElementCanvas &target) {
+            target.SetPen(*m_bladePen);
+            for (const QLine &spoke : spokes)
+                target.Line(spoke.p1(), spoke.p2());
+        });
     }
 }
 
@@ -262,11 +273,36 @@ void TAniTrans::DrawDot(ElementCanvas &canvas, QPoint attachment) const
                    attachment.y() + kDotRadius);
 }
 
+// Coal in the plain colour is copied from a stamp of its outline: the heaps on the
+// carriers are a few shapes repeated along the belt. A patterned fill is laid from the
+// surface's origin, so it is drawn where it lies. The canvas is left with the coal's pen
+// and brush either way, as the dot of a scoop drawn next relies on.
 void TAniTrans::DrawCoal(ElementCanvas &canvas, const QPolygon &coal) const
+{
+    SetCoalLook(canvas);
+    if (HasCoalPattern()) {
+        canvas.Polygon(coal);
+        return;
+    }
+    const QRect box = coal.boundingRect();
+    QVarLengthArray<int, 16> shape{m_coalColor};
+    for (const QPoint &point : coal)
+        shape << point.x() - box.left() << point.y() - box.top();
+    m_coalStamps.Paint(canvas, box, ShapeStamps::NameOf(shape.data(), shape.size()), [&](ElementCanvas &target) {
+        SetCoalLook(target);
+        target.Polygon(coal);
+    });
+}
+
+void TAniTrans::SetCoalLook(ElementCanvas &canvas) const
 {
     canvas.SetPen(ColorValues::clBlack, 1);
     canvas.SetBrush(m_coalColor);
-    if (m_coalBitmap.width() > 1 && m_coalBitmap.height() > 1)
+    if (HasCoalPattern())
         canvas.Painter().setBrush(QBrush(m_coalBitmap));
-    canvas.Polygon(coal);
+}
+
+bool TAniTrans::HasCoalPattern() const
+{
+    return m_coalBitmap.width() > 1 && m_coalBitmap.height() > 1;
 }

@@ -5,6 +5,7 @@
 #include "elements/core/elementbrush.h"
 #include "elements/core/elementpen.h"
 #include "elements/core/panelelement.h"
+#include "elements/core/shapestamps.h"
 
 #include <QPixmap>
 
@@ -120,6 +121,8 @@ private:
     void DrawCarrier(ElementCanvas &canvas, const ConveyorLoop &loop, const ConveyorLoop::Carrier &carrier) const;
     void DrawDot(ElementCanvas &canvas, QPoint attachment) const;
     void DrawCoal(ElementCanvas &canvas, const QPolygon &coal) const;
+    void SetCoalLook(ElementCanvas &canvas) const;
+    bool HasCoalPattern() const;
 
     ElementBrush *m_brush;
     ElementPen *m_pen;
@@ -137,6 +140,8 @@ private:
     int m_coalColor;
     int m_bladeCount = 0;
     ElementPen *m_bladePen;
+    mutable ShapeStamps m_spokeStamps;
+    mutable ShapeStamps m_coalStamps;
     double m_coalMin = 0;
     double m_coalMax = 0.5;
     bool m_xFlip = false;

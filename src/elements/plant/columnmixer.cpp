@@ -10,8 +10,6 @@
 
 #include <QPainter>
 
-#include <optional>
-
 TColumnMixer::TColumnMixer(QWidget *parent)
     : TPanelElement(parent)
     , m_backBrush(Own(new ElementBrush(ColorValues::clBlack, this)))
@@ -216,36 +214,31 @@ void TColumnMixer::DrawCrossLines(ElementCanvas &canvas, const PercentFrame &fra
         canvas.Line(frame.Point(line.x1(), line.y1()), frame.Point(line.x2(), line.y2()));
 }
 
-// The pen and brush are set only where the kind of lump changes from the one drawn
-// before: setting them costs the painter more than drawing a lump.
+// Each lump is copied from a stamp of its size and colours: drawing an ellipse costs the
+// painter several times what copying its few pixels does.
 void TColumnMixer::DrawBalls(ElementCanvas &canvas, const PercentFrame &frame) const
 {
-    std::optional<std::int32_t> shownKind;
     for (const TRockBall &ball : m_balls) {
-        if (ball.Kind != shownKind) {
-            SetBallColors(canvas, ball.Kind);
-            shownKind = ball.Kind;
-        }
         const QRect corners = BallCorners(frame, ball);
-        canvas.Ellipse(corners.left(), corners.top(), corners.right(), corners.bottom());
+        const LumpLook look = LookOf(ball.Kind);
+        const LumpShape shape{corners.width(), corners.height(), look.pen, look.brush};
+        m_lumpStamps.Paint(canvas, corners.normalized(), ShapeStamps::NameOf(&shape, 1), [&](ElementCanvas &target) {
+            target.SetPen(look.pen, 1);
+            target.SetBrush(look.brush);
+            target.Ellipse(corners.left(), corners.top(), corners.right(), corners.bottom());
+        });
     }
 }
 
-void TColumnMixer::SetBallColors(ElementCanvas &canvas, std::int32_t kind) const
+TColumnMixer::LumpLook TColumnMixer::LookOf(std::int32_t kind) const
 {
     switch (kind) {
     case TRockBall::Coal:
-        canvas.SetPen(m_coalColor, 1);
-        canvas.SetBrush(m_coalColor);
-        break;
+        return {m_coalColor, m_coalColor};
     case TRockBall::Rock:
-        canvas.SetPen(m_rockColor, 1);
-        canvas.SetBrush(m_rockColor);
-        break;
+        return {m_rockColor, m_rockColor};
     default:
-        canvas.SetPen(ColorValues::clAqua, 1);
-        canvas.SetBrush(ColorValues::clRed);
-        break;
+        return {ColorValues::clAqua, ColorValues::clRed};
     }
 }
 

@@ -5,6 +5,7 @@
 #include "elements/core/elementbrush.h"
 #include "elements/core/elementpen.h"
 #include "elements/core/panelelement.h"
+#include "elements/core/shapestamps.h"
 #include "lumpmotion.h"
 #include "rockball.h"
 
@@ -123,7 +124,21 @@ private:
     void DrawLiquid(ElementCanvas &canvas, const PercentFrame &frame) const;
     void DrawCrossLines(ElementCanvas &canvas, const PercentFrame &frame) const;
     void DrawBalls(ElementCanvas &canvas, const PercentFrame &frame) const;
-    void SetBallColors(ElementCanvas &canvas, std::int32_t kind) const;
+    // The pen and brush colours of a kind of lump.
+    struct LumpLook
+    {
+        int pen;
+        int brush;
+    };
+    LumpLook LookOf(std::int32_t kind) const;
+    // What names a lump's stamp: its corners' extent and colours.
+    struct LumpShape
+    {
+        int width;
+        int height;
+        int pen;
+        int brush;
+    };
     PercentFrame Frame() const;
     // The corners of the lump's disc, right and bottom exclusive.
     QRect BallCorners(const PercentFrame &frame, const TRockBall &ball) const;
@@ -138,5 +153,6 @@ private:
     double m_waterLevel = 65;
     int m_coalColor;
     int m_rockColor;
+    mutable ShapeStamps m_lumpStamps;
     std::vector<TRockBall> m_balls;
 };
