@@ -18,6 +18,7 @@
 #include "elements/plant/panel.h"
 #include "paintcounter.h"
 #include "renderedelement.h"
+#include "shownpicture.h"
 
 #include <QAction>
 #include <QPainter>
@@ -26,6 +27,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 using namespace ColorValues;
 
@@ -56,6 +58,7 @@ private slots:
     void panelFontChangeMarksDirty();
     void overlayPicturesStayWithinTheirBudget();
     void stampedShapesGiveTheDrawnPixels();
+    void stampedShapesInAWindowGiveTheDrawnPixels();
     void shapeStampsStayWithinTheirBudget();
 
     void clickRunsHandlerAndAction();
@@ -368,12 +371,13 @@ struct StampedShape
     const char *what;
     QSize size;
     std::function<void(ElementCanvas &, QPoint)> draw;
+
+    QRect Box(QPoint at) const { return QRect(at, size).adjusted(-2, -2, 2, 2); }
 };
 
-// Every shape copied from its stamp has the pixels of the shape drawn in its place: at
-// every whole-pixel place of a surface, under a painter moved to an element's place in
-// a window, and where the shape crosses an edge of the surface.
-void tst_ElementBase::stampedShapesGiveTheDrawnPixels()
+// The shapes the elements stamp: lumps, a heap of coal, spokes (drawn outward and inward,
+// so that a line cut at an edge loses its start as well as its end).
+std::vector<StampedShape> StampedShapes()
 {
     const auto spokes = [](int width, ElementPen::Styles style) {
         return [width, style](ElementCanvas &canvas, QPoint at) {
@@ -392,7 +396,7 @@ void tst_ElementBase::stampedShapesGiveTheDrawnPixels()
                                 canvas.Ellipse(at.x(), at.y(), at.x() + w, at.y() + h);
                             }};
     };
-    const StampedShape shapes[] = {
+    return {
         lump(2, 2, clBlack, clBlack),
         lump(5, 4, clSilver, clSilver),
         lump(14, 4, clAqua, clRed),
@@ -408,6 +412,59 @@ void tst_ElementBase::stampedShapesGiveTheDrawnPixels()
         {"wide spokes", QSize(19, 19), spokes(3, ElementPen::psSolid)},
         {"dotted spokes", QSize(19, 19), spokes(1, ElementPen::psDot)},
     };
+}
+
+// A widget that paints every stamped shape in a row at every paint, copied from stamps
+// or drawn.
+class ShapeRow : public QWidget
+{
+public:
+    ShapeRow(bool stamped, QWidget *parent)
+        : QWidget(parent)
+        , m_stamped(stamped)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    qsizetype Stamps() const
+    {
+        qsizetype count = 0;
+        for (const ShapeStamps &stamps : m_stamps)
+            count += stamps.Count();
+        return count;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::darkGray);
+        ElementCanvas canvas(painter);
+        const std::vector<StampedShape> shapes = StampedShapes();
+        m_stamps.resize(shapes.size());
+        const int sameShape = 0;
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            for (int x = -12; x < width(); x += 21) {
+                const QPoint at(x, int(i) * 9 - 6);
+                const auto draw = [&](ElementCanvas &target) { shapes[i].draw(target, at); };
+                if (m_stamped)
+                    m_stamps[i].Paint(canvas, shapes[i].Box(at), ShapeStamps::NameOf(&sameShape, 1), draw);
+                else
+                    draw(canvas);
+            }
+        }
+    }
+
+private:
+    bool m_stamped;
+    std::vector<ShapeStamps> m_stamps;
+};
+
+// Every shape copied from its stamp has the pixels of the shape drawn in its place: at
+// every whole-pixel place of a surface, under a painter moved to an element's place in
+// a window, and where the shape crosses an edge of the surface.
+void tst_ElementBase::stampedShapesGiveTheDrawnPixels()
+{
+    const std::vector<StampedShape> shapes = StampedShapes();
     const QSize surface(48, 40);
     for (const StampedShape &shape : shapes) {
         for (const QPoint moved : {QPoint(0, 0), QPoint(631, 104)}) {
@@ -418,7 +475,7 @@ void tst_ElementBase::stampedShapesGiveTheDrawnPixels()
             for (int y = -16; y < surface.height() + 4; y += 2) {
                 for (int x = -16; x < surface.width() + 4; ++x) {
                     const QPoint at(x, y);
-                    const QRect box = QRect(at, shape.size).adjusted(-2, -2, 2, 2);
+                    const QRect box = shape.Box(at);
                     drawn.fill(Qt::darkGray);
                     stamped.fill(Qt::darkGray);
                     {
@@ -446,6 +503,26 @@ void tst_ElementBase::stampedShapesGiveTheDrawnPixels()
             QCOMPARE(stamps.Count(), 1);   // one name: the places inside were all copied from one stamp
         }
     }
+}
+
+// In a window the shapes are stamped onto the window's backing store, where an element
+// at the window's right edge crosses the surface's edge: the window shows what drawing
+// gives.
+void tst_ElementBase::stampedShapesInAWindowGiveTheDrawnPixels()
+{
+    QWidget stampedWindow;
+    QWidget drawnWindow;
+    ShapeRow *stamped = new ShapeRow(true, &stampedWindow);
+    ShapeRow *drawn = new ShapeRow(false, &drawnWindow);
+    for (QWidget *window : {&stampedWindow, &drawnWindow}) {
+        window->setFixedSize(700, 110);
+        window->findChild<ShapeRow *>()->setGeometry(530, 7, 200, 100);   // beyond the right edge
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    QCOMPARE(ShownPicture(stampedWindow), ShownPicture(drawnWindow));
+    QVERIFY(stamped->Stamps() > 0);
+    QCOMPARE(drawn->Stamps(), 0);
 }
 
 void tst_ElementBase::shapeStampsStayWithinTheirBudget()

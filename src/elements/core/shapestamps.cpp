@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shapestamps.h"
 
+#include <QPaintEngine>
 #include <QTransform>
 
 #include <cmath>
@@ -14,9 +15,11 @@ bool ShapeStamps::CanStamp(const QPainter &painter, const QRect &box)
     if (toDevice.type() > QTransform::TxTranslate)
         return false;
     const QRectF onDevice = toDevice.mapRect(QRectF(box));
-    const QPaintDevice *device = painter.device();
+    // The surface the engine draws on: for a widget, the window's backing store, not the
+    // widget the painter was opened on.
+    const QPaintDevice *surface = painter.paintEngine()->paintDevice();
     return onDevice.left() == std::floor(onDevice.left()) && onDevice.top() == std::floor(onDevice.top())
-           && QRectF(0, 0, device->width(), device->height()).contains(onDevice);
+           && QRectF(0, 0, surface->width(), surface->height()).contains(onDevice);
 }
 
 QImage ShapeStamps::Blank(const QSize &size)
