@@ -157,6 +157,7 @@ int ProgramSide::Run(int argc, char *argv[])
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication::ReadLocalZoneOnce();
     TApplication app(argc, argv);
     if (floor) {
         FloorWindow window;

@@ -17,4 +17,7 @@ public:
     // append it to every window's and box's title, and each must show exactly its own
     // (the main window the configured Caption).
     static void SetIdentity();
+    // Has the local time zone read once, at the start, instead of checked for a change at
+    // every conversion; a TZ already set is kept. Called before the application object.
+    static void ReadLocalZoneOnce();
 };

@@ -5,6 +5,7 @@
 
 int main(int argc, char *argv[])
 {
+    TApplication::ReadLocalZoneOnce();
     TApplication app(argc, argv);
     if (CountRunningCopies(QCoreApplication::applicationFilePath()) >= 2)
         return 0;

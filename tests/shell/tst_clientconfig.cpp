@@ -4,12 +4,16 @@
 #include "common/messageboxes.h"
 #include "common/normalrandom.h"
 #include "plantdata/livestate.h"
+#include "shell/application.h"
 #include "shell/clientconfig.h"
 #include "shell/scramble.h"
 #include "shell/singleinstance.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <ctime>
 
 class tst_ClientConfig : public QObject
 {
@@ -315,6 +319,44 @@ private slots:
         addProcess("self", "/opt/plant/heavymedia");   // not a process number
         QCOMPARE(CountRunningCopies("/opt/plant/heavymedia", proc), 2);
         QCOMPARE(CountRunningCopies("/opt/other/tool", proc), 0);
+    }
+
+    // The system's zone is named once, as the file the C library would read anyway, so
+    // that local moments convert as before; a zone the program was started with stays.
+    void localZoneReadOnceUnlessGiven_data()
+    {
+        QTest::addColumn<QByteArray>("given");   // "-" for TZ unset
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("unset") << QByteArray("-") << QByteArray(":/etc/localtime");
+        QTest::newRow("named zone") << QByteArray("Europe/Samara") << QByteArray("Europe/Samara");
+        QTest::newRow("empty, UTC") << QByteArray("") << QByteArray("");
+    }
+    void localZoneReadOnceUnlessGiven()
+    {
+        QFETCH(QByteArray, given);
+        QFETCH(QByteArray, kept);
+        const QByteArray before = qgetenv("TZ");
+        const bool wasSet = qEnvironmentVariableIsSet("TZ");
+        if (given == "-")
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", given);
+        tzset();
+        const QDateTime moment(QDate(2026, 7, 1), QTime(12, 0));
+        const qint64 asBefore = moment.toMSecsSinceEpoch();
+        TApplication::ReadLocalZoneOnce();
+        tzset();
+        const bool set = qEnvironmentVariableIsSet("TZ");
+        const QByteArray now = qgetenv("TZ");
+        const qint64 asAfter = QDateTime(QDate(2026, 7, 1), QTime(12, 0)).toMSecsSinceEpoch();
+        if (wasSet)
+            qputenv("TZ", before);
+        else
+            qunsetenv("TZ");
+        tzset();
+        QVERIFY(set);
+        QCOMPARE(now, kept);
+        QCOMPARE(asAfter, asBefore);
     }
 };
 

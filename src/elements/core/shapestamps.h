@@ -13,15 +13,15 @@
 #include <type_traits>
 
 // Small shapes that an element draws many times at every step, each time somewhere else:
-// the lumps in a mixer, the heaps of coal on a conveyor's carriers, a pulley's spokes. Each shape is drawn
-// once into a transparent stamp of its own and the stamp copied to every place it goes.
-// The raster engine draws an aliased shape in opaque colours alike at every whole-pixel
-// offset, so the copy has the pixels that drawing the shape there gives. Where that does
-// not hold, the shape is drawn as before: a painter that scales, turns or smooths, that
-// blends by other than its default, or a shape that crosses the surface's edge, where the
-// engine cuts its lines short before it draws them (a dotted line then starts its dots
-// elsewhere). The stamps are kept up to a budget of bytes; past it the store starts
-// afresh.
+// the lumps in a mixer, the heaps of coal on a conveyor's carriers, a pulley's spokes.
+// Each shape is drawn once into a transparent stamp of its own and the stamp copied to
+// every place it goes. The raster engine draws an aliased shape in opaque colours alike
+// at every whole-pixel offset, so the copy has the pixels that drawing the shape there
+// gives. Where that does not hold, the shape is drawn as before: a painter that scales,
+// turns or smooths, that blends by other than its default, or a shape that crosses the
+// surface's edge, where the engine cuts its lines short before it draws them (a dotted
+// line then starts its dots elsewhere). The stamps are kept up to a budget of bytes; past
+// it the store starts afresh.
 class ShapeStamps
 {
 public:
