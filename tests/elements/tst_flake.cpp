@@ -60,7 +60,10 @@ private slots:
     void tankPixels_data();
     void tankPixels();
     void levelWithinAPixelDoesNotRepaint();
-    void levelChangeRepaintsFromTheSurfaceDown();
+    void levelChangeRepaintsTheSurfaceAndTheSlope();
+    void collectorLevelsLeaveNoTrace_data();
+    void collectorLevelsLeaveNoTrace();
+    void changesBeforeOnePaintAddUp();
     void tankStepAloneDoesNotRepaint();
     void tankRippleRepaintsTheSurfaceBand();
     void tankLevelsLeaveNoTrace();
@@ -232,9 +235,11 @@ void tst_Flake::levelWithinAPixelDoesNotRepaint()
     }
 }
 
-// A caption over the empty top of the collector is not repainted while the surface moves
-// below it; once the surface rises past it, it is.
-void tst_Flake::levelChangeRepaintsFromTheSurfaceDown()
+// A level change repaints the rows between the two surfaces and, below them, the edge
+// along the slope: a caption over the empty top and a mark in the liquid near the left
+// wall stay unpainted while the surface moves between them, and are repainted once it
+// reaches them.
+void tst_Flake::levelChangeRepaintsTheSurfaceAndTheSlope()
 {
     QWidget host;
     host.resize(180, 158);
@@ -243,19 +248,92 @@ void tst_Flake::levelChangeRepaintsFromTheSurfaceDown()
     flake->SetWaterLevel(40);
     auto *caption = new QWidget(&host);
     caption->setGeometry(10, 5, 40, 20);
+    auto *mark = new QWidget(&host);   // rows 135-149 (levels 6 % to 15 %), left of the slope
+    mark->setGeometry(20, 135, 30, 15);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     PaintCounter flakePaints(flake);
     PaintCounter captionPaints(caption);
-    flake->SetWaterLevel(43);
-    QCOMPARE(flakePaints.Flush(), 1);
-    QCOMPARE(captionPaints.Flush(), 0);
-    flake->SetWaterLevel(20);
-    QCOMPARE(flakePaints.Flush(), 1);
-    QCOMPARE(captionPaints.Flush(), 0);
-    flake->SetWaterLevel(95);   // row 8: into the caption
-    QCOMPARE(flakePaints.Flush(), 1);
-    QCOMPARE(captionPaints.Flush(), 1);
+    PaintCounter markPaints(mark);
+    const struct
+    {
+        double level;
+        bool captionRepainted;
+        bool markRepainted;
+    } steps[] = {{43, false, false}, {20, false, false}, {60, false, false}, {95, true, false}, {60, true, false}, {5, false, true}};
+    for (const auto &step : steps) {
+        flake->SetWaterLevel(step.level);
+        const QString level = QString::number(step.level);
+        QVERIFY2(flakePaints.Flush() == 1, qPrintable(level));
+        QVERIFY2((captionPaints.Flush() > 0) == step.captionRepainted, qPrintable(level));
+        QVERIFY2((markPaints.Flush() > 0) == step.markRepainted, qPrintable(level));
+    }
+}
+
+// Levels moving along the slope by a few rows, across the ledge and back, to empty, to
+// the top and over it, in collectors plain and mirrored, with a thin and a wide pen:
+// after each the window shows what a collector drawn afresh at that level shows (the
+// picture kept by the element is redrawn only where the level changed it).
+void tst_Flake::collectorLevelsLeaveNoTrace_data()
+{
+    QTest::addColumn<bool>("mirrored");
+    QTest::addColumn<int>("penWidth");
+    QTest::newRow("plain, thin pen") << false << 1;
+    QTest::newRow("mirrored, thin pen") << true << 1;
+    QTest::newRow("plain, wide pen") << false << 4;
+    QTest::newRow("mirrored, wide pen") << true << 4;
+}
+
+void tst_Flake::collectorLevelsLeaveNoTrace()
+{
+    QFETCH(bool, mirrored);
+    QFETCH(int, penWidth);
+    QWidget host;
+    host.resize(180, 158);
+    auto *flake = new TFlake(&host);
+    MakeCollector(*flake, mirrored);
+    flake->GetPen()->SetWidth(penWidth);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const double levels[] = {40, 40.7, 41.9, 45, 30, 68.5, 71, 95, 72, 69.9, 10, 0, 100, 130, 35.5, 36.4, 2};
+    for (const double level : levels) {
+        flake->SetWaterLevel(level);
+        TFlake fresh;
+        MakeCollector(fresh, mirrored);
+        fresh.GetPen()->SetWidth(penWidth);
+        fresh.SetWaterLevel(level);
+        const QImage drawn = RenderElement(&fresh).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(ShownPicture(host) == drawn, qPrintable(QString::number(level)));
+    }
+}
+
+// Several changes before one paint: two levels far apart, a level and a colour in
+// either order. The window then shows what a collector drawn afresh shows.
+void tst_Flake::changesBeforeOnePaintAddUp()
+{
+    QWidget host;
+    host.resize(180, 158);
+    auto *flake = new TFlake(&host);
+    MakeCollector(*flake, false);
+    flake->SetWaterLevel(40);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const auto shows = [&](int colour, double level) {
+        TFlake fresh;
+        MakeCollector(fresh, false);
+        fresh.GetWaterBrush()->SetColor(colour);
+        fresh.SetWaterLevel(level);
+        return ShownPicture(host) == RenderElement(&fresh).convertToFormat(QImage::Format_RGB32);
+    };
+    flake->SetWaterLevel(90);
+    flake->SetWaterLevel(45);
+    QVERIFY(shows(ColorValues::clRed, 45));
+    flake->SetWaterLevel(60);
+    flake->GetWaterBrush()->SetColor(ColorValues::clYellow);
+    QVERIFY(shows(ColorValues::clYellow, 60));
+    flake->GetWaterBrush()->SetColor(ColorValues::clRed);
+    flake->SetWaterLevel(30);
+    QVERIFY(shows(ColorValues::clRed, 30));
 }
 
 void tst_Flake::tankRippleRepaintsTheSurfaceBand()

@@ -46,11 +46,18 @@ void TPanelElement::SetFont(ElementFont *font)
 void TPanelElement::StyleChanged(QObject *)
 {
     m_dirty = true;
+    m_dirtyArea = QRegion();
     update();
 }
 
-void TPanelElement::PictureChangedWithin(const QRect &area)
+void TPanelElement::PictureChangedWithin(const QRegion &area)
 {
+    if (area.isEmpty())
+        return;
+    if (!m_dirty)
+        m_dirtyArea = area;
+    else if (!m_dirtyArea.isEmpty())
+        m_dirtyArea += area;
     m_dirty = true;
     update(area);
 }
@@ -88,6 +95,7 @@ void TPanelElement::paintEvent(QPaintEvent *event)
         // picture is drawn on every paint.
         DrawPicture(surface);
         m_dirty = false;
+        m_dirtyArea = QRegion();
         DrawOverlay(surface);
         return;
     }
@@ -117,11 +125,15 @@ bool TPanelElement::UpdateCache()
         m_cache = QPixmap(pixels);
         m_cache.setDevicePixelRatio(ratio);
         m_dirty = true;
+        m_dirtyArea = QRegion();
     }
     if (m_dirty) {
         QPainter painter(&m_cache);
+        if (!m_dirtyArea.isEmpty())
+            painter.setClipRegion(m_dirtyArea);
         DrawPicture(painter);
         m_dirty = false;
+        m_dirtyArea = QRegion();
         m_overlays.Clear();
     }
     return true;

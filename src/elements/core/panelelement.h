@@ -47,7 +47,8 @@ public:
 
 protected:
     // Draws the whole picture; called with the pixmap (or, when transparent, the
-    // surface) as the target, only while the picture is dirty.
+    // surface) as the target, only while the picture is dirty. After a change marked
+    // with PictureChangedWithin the painter is clipped to the changed part.
     virtual void DrawPicture(QPainter &painter) const = 0;
     // Drawn over the copied picture on every paint: the parts that change at every
     // step of an animation. Nothing by default.
@@ -67,9 +68,9 @@ protected:
         static_assert(std::is_trivially_copyable_v<Value>);
         return QByteArray(reinterpret_cast<const char *>(values), count * qsizetype(sizeof(Value)));
     }
-    // Marks the picture dirty and repaints only the area, outside which the new picture
-    // equals the old one.
-    void PictureChangedWithin(const QRect &area);
+    // Marks the picture dirty within the area, outside which the new picture equals the
+    // old one: only the area is redrawn into the cached picture and repainted.
+    void PictureChangedWithin(const QRegion &area);
     // Called when the caption changes. By default the caption is part of the picture,
     // which is marked dirty; an element that draws its caption over the picture only
     // repaints.
@@ -94,5 +95,6 @@ private:
     QPixmap m_cache;
     OverlayPictures m_overlays;
     bool m_dirty = true;
+    QRegion m_dirtyArea;   // the part to redraw while dirty; empty: the whole picture
     bool m_surfaceTransparent = false;
 };

@@ -53,15 +53,30 @@ void TFlake::SetWaterLevel(double level)
         PictureChangedWithin(LevelChange(before, after));
 }
 
-// Both liquids lie below their surfaces, and above the higher of the two the collector
-// is the same: the change reaches from that surface, a pen width above it, down to the
-// bottom. (Below the lower surface the slope's edge may move too, since its rounded end
-// moves with the level.)
-QRect TFlake::LevelChange(const QPolygon &before, const QPolygon &after) const
+// Between the two surfaces the liquid changes across the whole width. Below the lower
+// surface only its edge along the slope may move: that edge runs from the surface's end
+// down to the bottom, and its pixels follow where that end was rounded to (above the
+// ledge the edge is the ledge's own and stays). Each part is widened by the pen.
+QRegion TFlake::LevelChange(const QPolygon &before, const QPolygon &after) const
 {
-    const int surface = std::min(before.boundingRect().top(), after.boundingRect().top());
     const int margin = std::clamp(m_pen->GetWidth(), 0, height()) + 1;
-    return QRect(0, surface - margin, width(), height() - surface + margin);
+    const int surface1 = before.boundingRect().top();
+    const int surface2 = after.boundingRect().top();
+    QRegion change(0, std::min(surface1, surface2) - margin, width(), std::abs(surface2 - surface1) + 2 * margin + 1);
+    const QLine slope1 = SlopeEdge(before);
+    const QLine slope2 = SlopeEdge(after);
+    if (slope1 != slope2) {
+        for (const QLine &slope : {slope1, slope2})
+            change += QRect(slope.p1(), slope.p2()).normalized().adjusted(-margin, -margin, margin, margin);
+    }
+    return change;
+}
+
+// The liquid's outline ends with the edge along the slope down to the bottom's corner.
+QLine TFlake::SlopeEdge(const QPolygon &liquid)
+{
+    const qsizetype count = liquid.size();
+    return count < 2 ? QLine() : QLine(liquid[count - 2], liquid[count - 1]);
 }
 
 void TFlake::SetX2(double value)

@@ -5,6 +5,7 @@
 #include "elements/core/elementpen.h"
 #include "elements/core/panelelement.h"
 
+#include <QLine>
 #include <QPixmap>
 #include <QPolygon>
 
@@ -66,7 +67,8 @@ private:
     void SetValue(double &stored, double value);
     PercentFrame Frame() const;
     QPolygon LiquidPolygon(const PercentFrame &frame) const;
-    QRect LevelChange(const QPolygon &before, const QPolygon &after) const;
+    QRegion LevelChange(const QPolygon &before, const QPolygon &after) const;
+    static QLine SlopeEdge(const QPolygon &liquid);
     void DrawLiquid(ElementCanvas &canvas, const PercentFrame &frame) const;
 
     ElementPen *m_pen;
