@@ -31,6 +31,34 @@ void MakeCollector(TFlake &flake, bool mirrored)
     flake.SetXFlip(mirrored);
 }
 
+// A collector set up as MakeCollector does, with the pen width and liquid colour given,
+// at the level, drawn afresh as the window would show it.
+QImage FreshCollector(bool mirrored, double level, int penWidth = 1, int liquid = ColorValues::clRed)
+{
+    TFlake fresh;
+    MakeCollector(fresh, mirrored);
+    fresh.GetPen()->SetWidth(penWidth);
+    fresh.GetWaterBrush()->SetColor(liquid);
+    fresh.SetWaterLevel(level);
+    return RenderElement(&fresh).convertToFormat(QImage::Format_RGB32);
+}
+
+// A collector at 40 % alone in a shown window of its size.
+struct ShownCollector
+{
+    explicit ShownCollector(bool mirrored = false, int penWidth = 1)
+        : flake(new TFlake(&host))
+    {
+        host.resize(180, 158);
+        MakeCollector(*flake, mirrored);
+        flake->GetPen()->SetWidth(penWidth);
+        flake->SetWaterLevel(40);
+        host.show();
+    }
+    QWidget host;
+    TFlake *flake;
+};
+
 // The regulating tank, 73 x 89.
 void MakeTank(TGFlake &tank)
 {
@@ -199,19 +227,14 @@ void tst_Flake::tankStepAloneDoesNotRepaint()
     QCOMPARE(RenderElement(&tank).pixelColor(25, 55), kAqua);
 }
 
-// The ripple of the tank's level repaints the rows about the surface, not the widget
-// placed over the tank's bottom.
 // The separator's collector, 180 x 158 as on the diagram: a level that moves the liquid
 // by less than a pixel leaves the collector unpainted, and after every level, moved or
 // not, the window shows what a collector drawn afresh at that level shows.
 void tst_Flake::levelWithinAPixelDoesNotRepaint()
 {
-    QWidget host;
-    host.resize(180, 158);
-    auto *flake = new TFlake(&host);
-    MakeCollector(*flake, false);
-    flake->SetWaterLevel(40);
-    host.show();
+    ShownCollector shown;
+    QWidget &host = shown.host;
+    TFlake *flake = shown.flake;
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     PaintCounter paints(flake);
     paints.Settle();
@@ -227,11 +250,7 @@ void tst_Flake::levelWithinAPixelDoesNotRepaint()
     for (const Step &step : steps) {
         flake->SetWaterLevel(step.level);
         QVERIFY2((paints.Flush() > 0) == step.repaints, qPrintable(QString::number(step.level)));
-        TFlake fresh;
-        MakeCollector(fresh, false);
-        fresh.SetWaterLevel(step.level);
-        const QImage drawn = RenderElement(&fresh).convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(ShownPicture(host) == drawn, qPrintable(QString::number(step.level)));
+        QVERIFY2(ShownPicture(host) == FreshCollector(false, step.level), qPrintable(QString::number(step.level)));
     }
 }
 
@@ -241,17 +260,15 @@ void tst_Flake::levelWithinAPixelDoesNotRepaint()
 // reaches them.
 void tst_Flake::levelChangeRepaintsTheSurfaceAndTheSlope()
 {
-    QWidget host;
-    host.resize(180, 158);
-    auto *flake = new TFlake(&host);
-    MakeCollector(*flake, false);
-    flake->SetWaterLevel(40);
-    auto *caption = new QWidget(&host);
+    ShownCollector shown;
+    TFlake *flake = shown.flake;
+    auto *caption = new QWidget(&shown.host);
     caption->setGeometry(10, 5, 40, 20);
-    auto *mark = new QWidget(&host);   // rows 135-149 (levels 6 % to 15 %), left of the slope
+    caption->show();
+    auto *mark = new QWidget(&shown.host);   // rows 135-149 (levels 6 % to 15 %), left of the slope
     mark->setGeometry(20, 135, 30, 15);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    mark->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.host));
     PaintCounter flakePaints(flake);
     PaintCounter captionPaints(caption);
     PaintCounter markPaints(mark);
@@ -288,22 +305,13 @@ void tst_Flake::collectorLevelsLeaveNoTrace()
 {
     QFETCH(bool, mirrored);
     QFETCH(int, penWidth);
-    QWidget host;
-    host.resize(180, 158);
-    auto *flake = new TFlake(&host);
-    MakeCollector(*flake, mirrored);
-    flake->GetPen()->SetWidth(penWidth);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    ShownCollector shown(mirrored, penWidth);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.host));
     const double levels[] = {40, 40.7, 41.9, 45, 30, 68.5, 71, 95, 72, 69.9, 10, 0, 100, 130, 35.5, 36.4, 2};
     for (const double level : levels) {
-        flake->SetWaterLevel(level);
-        TFlake fresh;
-        MakeCollector(fresh, mirrored);
-        fresh.GetPen()->SetWidth(penWidth);
-        fresh.SetWaterLevel(level);
-        const QImage drawn = RenderElement(&fresh).convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(ShownPicture(host) == drawn, qPrintable(QString::number(level)));
+        shown.flake->SetWaterLevel(level);
+        QVERIFY2(ShownPicture(shown.host) == FreshCollector(mirrored, level, penWidth),
+                 qPrintable(QString::number(level)));
     }
 }
 
@@ -311,31 +319,23 @@ void tst_Flake::collectorLevelsLeaveNoTrace()
 // either order. The window then shows what a collector drawn afresh shows.
 void tst_Flake::changesBeforeOnePaintAddUp()
 {
-    QWidget host;
-    host.resize(180, 158);
-    auto *flake = new TFlake(&host);
-    MakeCollector(*flake, false);
-    flake->SetWaterLevel(40);
-    host.show();
+    ShownCollector shown;
+    QWidget &host = shown.host;
+    TFlake *flake = shown.flake;
     QVERIFY(QTest::qWaitForWindowExposed(&host));
-    const auto shows = [&](int colour, double level) {
-        TFlake fresh;
-        MakeCollector(fresh, false);
-        fresh.GetWaterBrush()->SetColor(colour);
-        fresh.SetWaterLevel(level);
-        return ShownPicture(host) == RenderElement(&fresh).convertToFormat(QImage::Format_RGB32);
-    };
     flake->SetWaterLevel(90);
     flake->SetWaterLevel(45);
-    QVERIFY(shows(ColorValues::clRed, 45));
+    QVERIFY(ShownPicture(host) == FreshCollector(false, 45));
     flake->SetWaterLevel(60);
     flake->GetWaterBrush()->SetColor(ColorValues::clYellow);
-    QVERIFY(shows(ColorValues::clYellow, 60));
+    QVERIFY(ShownPicture(host) == FreshCollector(false, 60, 1, ColorValues::clYellow));
     flake->GetWaterBrush()->SetColor(ColorValues::clRed);
     flake->SetWaterLevel(30);
-    QVERIFY(shows(ColorValues::clRed, 30));
+    QVERIFY(ShownPicture(host) == FreshCollector(false, 30));
 }
 
+// The ripple of the tank's level repaints the rows about the surface, not the widget
+// placed over the tank's bottom.
 void tst_Flake::tankRippleRepaintsTheSurfaceBand()
 {
     QWidget host;
