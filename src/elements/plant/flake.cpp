@@ -66,8 +66,10 @@ QRegion TFlake::LevelChange(const QPolygon &before, const QPolygon &after) const
     const QLine slope1 = SlopeEdge(before);
     const QLine slope2 = SlopeEdge(after);
     if (slope1 != slope2) {
-        for (const QLine &slope : {slope1, slope2})
-            change += QRect(slope.p1(), slope.p2()).normalized().adjusted(-margin, -margin, margin, margin);
+        for (const QLine &slope : {slope1, slope2}) {
+            const QRect ends = QRect(slope.p1(), slope.p1()) | QRect(slope.p2(), slope.p2());
+            change += ends.adjusted(-margin, -margin, margin, margin);
+        }
     }
     return change;
 }
