@@ -54,9 +54,8 @@ void TPanelElement::PictureChangedWithin(const QRegion &area)
 {
     if (area.isEmpty())
         return;
-    if (!m_dirty)
-        m_dirtyArea = area;
-    else if (!m_dirtyArea.isEmpty())
+    // A clean picture has no dirty area; one dirty as a whole stays so.
+    if (!m_dirty || !m_dirtyArea.isEmpty())
         m_dirtyArea += area;
     m_dirty = true;
     update(area);
